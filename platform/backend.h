@@ -1,0 +1,41 @@
+#pragma once
+// What a back end gives the programs: keys, a place where the screen is shown, the
+// command interpreter and the speaker. The terminal back end uses the user's
+// terminal; the scripted back end takes keys from a pipe and writes the screens out.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/keys.h"
+
+namespace platform {
+
+class TextScreen;
+
+// The scripted keys ran out while the program waited for one.
+class EndOfInput : public std::runtime_error {
+ public:
+  EndOfInput() : std::runtime_error("end of input") {}
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // A key if one is waiting, without waiting.
+  virtual std::optional<Key> pollKey() = 0;
+  // The next key; the screen is shown first. Throws EndOfInput when keys run out.
+  virtual Key waitKey() = 0;
+  // Run a command line through /bin/sh; its output appears on the screen. Returns
+  // the command's exit status.
+  virtual int runCommand(const std::string& commandLine) = 0;
+  virtual void beep() {}
+  // A tone of a frequency in hertz lasting a number of clock ticks (18.2 a second).
+  virtual void tone(double /*frequency*/, double /*ticks*/) {}
+  // The program ends: show the screen one last time, give the terminal back.
+  virtual void finish() {}
+  // Give the terminal back to the host at once (fatal signal). Must be async-safe enough.
+  virtual void emergencyRestore() {}
+};
+
+}  // namespace platform

@@ -1,0 +1,273 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include "platform/dos_path.h"
+#include "platform/error.h"
+
+namespace platform {
+namespace {
+
+[[noreturn]] void raiseErrno(const std::string& path) {
+  int e = errno;
+  raise(errorFromErrno(e, e == ENOENT && !parentDirectoryExists(path)), path + ": " + std::strerror(e));
+}
+
+int openFd(const std::string& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  if (fd < 0) raiseErrno(path);
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    raise(err::PathFileAccessError, path + ": is a directory");
+  }
+  return fd;
+}
+
+void writeAll(int fd, const char* data, std::size_t size, const std::string& path) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      raiseErrno(path);
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+class TextInputChannel : public Channel {
+ public:
+  explicit TextInputChannel(std::string text) : stream_(std::move(text)) {}
+  TextStream* textInput() override { return &stream_; }
+  bool eof() override { return stream_.atEnd(); }
+
+ private:
+  StringTextStream stream_;
+};
+
+// Output to a disk file. Lines are kept in a buffer and written in blocks; a full
+// disk is reported at the write that finds it, or at the close.
+class TextOutputChannel : public Channel, public PrintSink {
+ public:
+  TextOutputChannel(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  ~TextOutputChannel() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  PrintSink* textOutput() override { return this; }
+  void write(std::string_view text) override {
+    buffer_.append(text);
+    column_ += static_cast<int>(text.size());
+    if (buffer_.size() >= kFlushSize) flush();
+  }
+  void lineEnd() override {
+    buffer_ += "\r\n";
+    column_ = 1;
+    if (buffer_.size() >= kFlushSize) flush();
+  }
+  int column() const override { return column_; }
+  int width() const override { return INT_MAX; }
+  void close() override {
+    if (fd_ < 0) return;
+    int fd = fd_;
+    try {
+      flush();
+    } catch (...) {
+      ::close(fd);
+      fd_ = -1;
+      throw;
+    }
+    fd_ = -1;
+    if (::close(fd) != 0) raiseErrno(path_);
+  }
+
+ private:
+  static constexpr std::size_t kFlushSize = 1 << 16;
+  void flush() {
+    std::string data;
+    data.swap(buffer_);
+    writeAll(fd_, data.data(), data.size(), path_);
+  }
+  int fd_;
+  std::string path_;
+  std::string buffer_;
+  int column_ = 1;
+};
+
+class RandomChannel : public Channel, public RecordFile {
+ public:
+  RandomChannel(int fd, std::string path, int length) : fd_(fd), path_(std::move(path)), length_(length) {}
+  ~RandomChannel() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  RecordFile* records() override { return this; }
+  bool eof() override { return false; }
+  int recordLength() const override { return length_; }
+  void get(long record, std::span<std::uint8_t> image) override {
+    check(record, image.size());
+    std::memset(image.data(), 0, image.size());
+    off_t at = static_cast<off_t>(record - 1) * length_;
+    std::size_t done = 0;
+    while (done < image.size()) {
+      ssize_t n = ::pread(fd_, image.data() + done, image.size() - done, at + static_cast<off_t>(done));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        raiseErrno(path_);
+      }
+      if (n == 0) break;  // past the end: the rest stays zero
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  void put(long record, std::span<const std::uint8_t> image) override {
+    check(record, image.size());
+    off_t at = static_cast<off_t>(record - 1) * length_;
+    std::size_t done = 0;
+    while (done < image.size()) {
+      ssize_t n = ::pwrite(fd_, image.data() + done, image.size() - done, at + static_cast<off_t>(done));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        raiseErrno(path_);
+      }
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  void close() override {
+    if (fd_ < 0) return;
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) raiseErrno(path_);
+  }
+
+ private:
+  void check(long record, std::size_t size) const {
+    if (record < 1 || record > 16777215L) raise(err::BadRecordNumber);
+    if (size != static_cast<std::size_t>(length_)) raise(err::IllegalFunctionCall);
+  }
+  int fd_;
+  std::string path_;
+  int length_;
+};
+
+bool isReservedDeviceName(std::string_view name) {
+  std::string head;
+  for (char c : name) {
+    if (c == ':') break;
+    head += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return head == "COM1" || head == "COM2" || head == "COM3" || head == "COM4" || head == "LPT1" ||
+         head == "LPT2" || head == "LPT3" || head == "PRN" || head == "AUX" || head == "CON" ||
+         head == "SCRN" || head == "KYBD";
+}
+
+}  // namespace
+
+std::string readWholeFile(const std::string& path) {
+  int fd = openFd(path, O_RDONLY);
+  std::string text;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      errno = e;
+      raiseErrno(path);
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return text;
+}
+
+FileChannels::~FileChannels() { closeAll(); }
+
+Channel& FileChannels::at(int channel) {
+  if (channel < 1 || channel > kMaxChannel) raise(err::BadFileNameOrNumber);
+  if (!channels_[static_cast<std::size_t>(channel)]) raise(err::BadFileNameOrNumber);
+  return *channels_[static_cast<std::size_t>(channel)];
+}
+
+bool FileChannels::isOpen(int channel) const {
+  return channel >= 1 && channel <= kMaxChannel && channels_[static_cast<std::size_t>(channel)] != nullptr;
+}
+
+void FileChannels::open(int channel, std::string_view dosName, FileMode mode, int recordLength) {
+  if (channel < 1 || channel > kMaxChannel) raise(err::BadFileNameOrNumber);
+  if (channels_[static_cast<std::size_t>(channel)]) raise(err::FileAlreadyOpen);
+  // Trailing blanks are not part of a DOS name.
+  while (!dosName.empty() && dosName.back() == ' ') dosName.remove_suffix(1);
+  if (dosName.empty()) raise(err::BadFileName);
+  if (isReservedDeviceName(dosName)) {
+    std::unique_ptr<Channel> device;
+    if (deviceOpener_) device = deviceOpener_(dosName, mode);
+    if (!device) raise(err::DeviceUnavailable, std::string(dosName));
+    channels_[static_cast<std::size_t>(channel)] = std::move(device);
+    return;
+  }
+  std::string path = hostPath(dosName);
+  std::unique_ptr<Channel> opened;
+  switch (mode) {
+    case FileMode::Input:
+      opened = std::make_unique<TextInputChannel>(readWholeFile(path));
+      break;
+    case FileMode::Output:
+      opened = std::make_unique<TextOutputChannel>(openFd(path, O_WRONLY | O_CREAT | O_TRUNC), path);
+      break;
+    case FileMode::Append:
+      opened = std::make_unique<TextOutputChannel>(openFd(path, O_WRONLY | O_CREAT | O_APPEND), path);
+      break;
+    case FileMode::Random:
+      if (recordLength < 1 || recordLength > 32767) raise(err::IllegalFunctionCall);
+      opened = std::make_unique<RandomChannel>(openFd(path, O_RDWR | O_CREAT), path, recordLength);
+      break;
+  }
+  channels_[static_cast<std::size_t>(channel)] = std::move(opened);
+}
+
+void FileChannels::close(int channel) {
+  if (!isOpen(channel)) return;  // closing a closed channel is no error
+  auto owned = std::move(channels_[static_cast<std::size_t>(channel)]);
+  owned->close();
+}
+
+void FileChannels::closeAll() noexcept {
+  for (auto& c : channels_) {
+    if (!c) continue;
+    auto owned = std::move(c);
+    try {
+      owned->close();
+    } catch (...) {
+    }
+  }
+}
+
+TextStream& FileChannels::input(int channel) {
+  auto* s = at(channel).textInput();
+  if (!s) raise(err::BadFileMode);
+  return *s;
+}
+
+PrintSink& FileChannels::output(int channel) {
+  auto* s = at(channel).textOutput();
+  if (!s) raise(err::BadFileMode);
+  return *s;
+}
+
+RecordFile& FileChannels::records(int channel) {
+  auto* r = at(channel).records();
+  if (!r) raise(err::BadFileMode);
+  return *r;
+}
+
+bool FileChannels::eof(int channel) { return at(channel).eof(); }
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/pc.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "platform/error.h"
+#include "platform/scripted_backend.h"
+#include "platform/terminal_backend.h"
+
+namespace platform {
+namespace {
+
+Backend* gSignalBackend = nullptr;
+
+extern "C" void onFatalSignal(int sig) {
+  if (gSignalBackend) gSignalBackend->emergencyRestore();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+}  // namespace
+
+Pc::Pc(BackendFactory backend, std::unique_ptr<Clock> clk, Environment env, std::string printerSetting)
+    : backend_(backend(screen)),
+      keyboard(*backend_),
+      printer(std::move(printerSetting)),
+      speaker(*backend_),
+      clock(std::move(clk)),
+      environment(std::move(env)) {}
+
+Pc::~Pc() {
+  if (gSignalBackend == backend_.get()) gSignalBackend = nullptr;
+}
+
+int Pc::run(const std::function<void(Pc&)>& program, std::FILE* errorStream) {
+  int status = 0;
+  try {
+    program(*this);
+  } catch (const ProgramExit& e) {
+    status = e.status;
+  } catch (const EndOfInput&) {
+    addExitMessage("end of input");
+    status = 3;
+  } catch (const BasicError& e) {
+    // No handler was armed for this failure: the program ends with its message.
+    screen.lineEnd();
+    screen.write(e.what());
+    screen.lineEnd();
+    addExitMessage(e.detail().empty() ? e.what() : std::string(e.what()) + " (" + e.detail() + ")");
+    status = 2;
+  }
+  files.closeAll();
+  try {
+    printer.endJob();
+  } catch (const BasicError&) {
+  }
+  backend_->finish();
+  if (errorStream) {
+    for (const auto& m : exitMessages_) std::fprintf(errorStream, "%s\n", m.c_str());
+    std::fflush(errorStream);
+  }
+  exitMessages_.clear();
+  return status;
+}
+
+std::unique_ptr<Pc> makeProcessPc(int argc, char** argv) {
+  bool terminal = ::isatty(0) && ::isatty(1);
+  const char* printerSetting = std::getenv("QV_PRINTER");
+  Pc::BackendFactory factory;
+  std::unique_ptr<Clock> clock;
+  if (terminal) {
+    factory = [](TextScreen& s) { return makeTerminalBackend(s); };
+    clock = makeRealClock();
+  } else {
+    bool writeScreens = !::isatty(1);
+    factory = [writeScreens](TextScreen& s) -> std::unique_ptr<Backend> {
+      std::function<void(const std::string&)> out;
+      if (writeScreens) {
+        out = [](const std::string& shot) {
+          std::fwrite(shot.data(), 1, shot.size(), stdout);
+          std::fflush(stdout);
+        };
+      }
+      return std::make_unique<ScriptedBackend>(s, 0, std::move(out));
+    };
+    clock = makeVirtualClock();
+  }
+  auto pc = std::make_unique<Pc>(factory, std::move(clock), Environment::fromProcess(argc, argv),
+                                 printerSetting ? printerSetting : "");
+  gSignalBackend = &pc->backend();
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(sig, onFatalSignal);
+  return pc;
+}
+
+std::unique_ptr<Pc> makeScriptedPc(std::string keys, std::string* screens, Environment environment,
+                                   std::string printerSetting) {
+  auto factory = [keys = std::move(keys), screens](TextScreen& s) -> std::unique_ptr<Backend> {
+    std::function<void(const std::string&)> out;
+    if (screens) out = [screens](const std::string& shot) { *screens += shot; };
+    return std::make_unique<ScriptedBackend>(s, keys, std::move(out));
+  };
+  return std::make_unique<Pc>(factory, makeVirtualClock(), std::move(environment),
+                              printerSetting.empty() ? "|cat >/dev/null" : std::move(printerSetting));
+}
+
+int runProgram(int argc, char** argv, const std::function<void(Pc&)>& program) {
+  auto pc = makeProcessPc(argc, argv);
+  return pc->run(program);
+}
+
+}  // namespace platform

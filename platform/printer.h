@@ -1,0 +1,41 @@
+#pragma once
+// The printer. Where its lines go is the setting QV_PRINTER: a file path (lines are
+// appended to it), or "|command" (each print job is piped into the command), "|lp" when
+// the setting is not given. A job starts with the first line printed and ends with
+// endJob(); lines end with CR LF. A printer that cannot take the output raises the
+// standard device errors.
+
+#include <cstdio>
+#include <string>
+
+#include "platform/print_sink.h"
+
+namespace platform {
+
+class Printer : public PrintSink {
+ public:
+  explicit Printer(std::string setting);
+  ~Printer() override;
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  void write(std::string_view text) override;
+  void lineEnd() override;
+  int column() const override { return column_; }
+  int width() const override { return 255; }
+
+  // Finish the current job (a command then prints it). Raises a device error if the
+  // job did not reach the printer.
+  void endJob();
+
+ private:
+  void start();
+  void send(std::string_view bytes);
+
+  std::string setting_;
+  std::FILE* out_ = nullptr;
+  bool isPipe_ = false;
+  int column_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// The back end for runs without a person: every byte of the input is one key (a line
+// feed or carriage return is Enter; ESC [ or ESC O begins the escape sequence an
+// xterm sends for a function, cursor or editing key; a lone ESC is Esc). Each time
+// the program is about to wait for a key, and once more when it ends, the screen is
+// written out if it changed since it was last written: every row as one line without
+// trailing blanks, in UTF-8, then a line holding a single form feed. When the keys run
+// out while the program waits, EndOfInput is thrown.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+class ScriptedBackend : public Backend {
+ public:
+  // Keys from a file descriptor (standard input for the programs).
+  ScriptedBackend(TextScreen& screen, int inputFd, std::function<void(const std::string&)> writeScreen);
+  // Keys from a text held in memory (in-process tests).
+  ScriptedBackend(TextScreen& screen, std::string keys, std::function<void(const std::string&)> writeScreen);
+
+  std::optional<Key> pollKey() override;
+  Key waitKey() override;
+  int runCommand(const std::string& commandLine) override;
+  void finish() override;
+
+ private:
+  // The next byte of input: with wait false only if one is already there.
+  std::optional<unsigned char> nextByte(bool wait);
+  std::optional<Key> decode(bool wait);
+  void writeScreenIfChanged();
+
+  TextScreen& screen_;
+  int fd_ = -1;
+  std::deque<unsigned char> buffer_;
+  bool ended_ = false;
+  std::function<void(const std::string&)> writeScreen_;
+  std::string lastWritten_;
+  bool everWritten_ = false;
+};
+
+}  // namespace platform

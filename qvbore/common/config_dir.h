@@ -1,0 +1,15 @@
+#pragma once
+// The configuration directory, QvDir, from the environment variable QVFILES.
+
+#include <string>
+
+#include "platform/environment.h"
+
+namespace qv {
+
+// The text after the first "=" of the first environment entry that contains
+// "QVFILES=" anywhere (case matters), followed by a backslash; empty when no entry
+// does, so that configuration files are opened from the current directory.
+std::string locateConfigDirectory(const platform::Environment& environment);
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+#pragma once
+// Print templates: a text whose field characters take the values given, left to
+// right; every other character is printed as it stands.
+//   \  n blanks  \   a string field n + 2 wide (left-aligned, padded or cut)
+//   !               the first character of a string
+//   ###.##          digit positions, a decimal point, positions after it (always filled)
+//   ,               left of the point: one more position, thousands separated by commas
+// A number too wide for its field is printed in full after a percent sign.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace qv {
+
+// A value for a field. Singles and doubles are kept apart: a single is rounded from
+// its 7-digit decimal form, as the PC runtime does, a double from its 16-digit form.
+using UsingValue = std::variant<std::string, float, double, std::int32_t>;
+
+// The printed text of a template with its values; the template is used again from its
+// start when values remain after its last field. No line end is added.
+std::string formatUsing(std::string_view templ, const std::vector<UsingValue>& values);
+
+}  // namespace qv
