@@ -1,0 +1,80 @@
+#pragma once
+// The program state that every module of the main program shares. It is one explicit
+// object, passed by reference, so a routine's signature shows what it may touch and a
+// test can build a fresh one.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/pc.h"
+#include "qvbore/common/numeric_helpers.h"
+
+namespace qvbore {
+
+struct LatLon {
+  double latitude = 0;
+  double longitude = 0;
+};
+
+// Corners of the data base map: NW, SW, SE, NE, then the two points on the central
+// meridian that the map extent adds.
+enum Corner { kNorthWest = 0, kSouthWest = 1, kSouthEast = 2, kNorthEast = 3, kExtentLow = 4, kExtentHigh = 5 };
+
+struct SharedState {
+  explicit SharedState(platform::Pc& pc) : pc(pc) {}
+
+  platform::Pc& pc;
+
+  // Configuration and start-up.
+  std::string qvDir;
+  std::string plotterPort;
+  std::string screenType;
+  int screenMode = 0;
+  int screenMaxX = 0;
+  int screenMaxY = 0;
+  float screenAspect = 0;
+  int lastTextRow = 25;
+  int promptRow = 25;
+  int promptFirstColumn = 1;
+  int promptLastColumn = 79;
+  std::string blankLine = std::string(78, ' ');
+  float degToRad = 0.01745329f;
+  std::string emptyDefault;
+
+  // The current data base.
+  std::string dataBaseName;
+  std::string bedFileName;
+  std::string dbOpenFlag = "N";
+  std::array<LatLon, 6> mapCorners{};
+  // Minimum (row 0) and maximum (row 1) of x and y of the map, feet.
+  std::array<std::array<double, 2>, 2> projectedMapExtent{};
+
+  // The well an option works on.
+  std::string currentWellId;
+  double currentLatitude = 0;
+  double currentLongitude = 0;
+
+  // Hanging wells on a datum bed while a plot runs.
+  std::string hangFlag;
+  std::string datumBed1;
+  std::string datumBed2;
+  float datumLevel = 0;
+
+  // Projection.
+  std::string projectionFileName;
+  int projectionCode = 0;
+  int setupCode = 0;
+  double centreLongitude = 0;
+
+  // Plot units.
+  std::string plotDevice;
+  qv::PlotUnits plotUnits;
+  int screenLineStyle = 0;
+
+  // Guarded operations and the F9 pause of long loops.
+  int errorFlag = 0;
+  int abortFlag = 0;
+};
+
+}  // namespace qvbore
