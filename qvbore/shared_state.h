@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/pc.h"
+#include "qvbore/common/bed_list.h"
 #include "qvbore/common/numeric_helpers.h"
 
 namespace qvbore {
@@ -21,6 +22,15 @@ struct LatLon {
 // meridian that the map extent adds.
 enum Corner { kNorthWest = 0, kSouthWest = 1, kSouthEast = 2, kNorthEast = 3, kExtentLow = 4, kExtentHigh = 5 };
 
+// One plotter line type of CONFIG8.PLT: its HP-GL number and pattern length, and the
+// percentage the plotter set-up computes from the length.
+struct LineType {
+  std::int16_t number = 0;
+  float length = 0;
+  float percent = 0;
+};
+inline constexpr int kLineTypes = 18;
+
 struct SharedState {
   explicit SharedState(platform::Pc& pc) : pc(pc) {}
 
@@ -29,6 +39,7 @@ struct SharedState {
   // Configuration and start-up.
   std::string qvDir;
   std::string plotterPort;
+  std::array<LineType, kLineTypes> lineTypes{};
   std::string screenType;
   int screenMode = 0;
   int screenMaxX = 0;
@@ -45,6 +56,7 @@ struct SharedState {
   // The current data base.
   std::string dataBaseName;
   std::string bedFileName;
+  qv::BedIdTable bedIds;
   std::string dbOpenFlag = "N";
   std::array<LatLon, 6> mapCorners{};
   // Minimum (row 0) and maximum (row 1) of x and y of the map, feet.
