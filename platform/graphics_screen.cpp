@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "platform/bitmap_font.h"
 #include "platform/error.h"
@@ -170,13 +171,22 @@ void GraphicsScreen::rasterLine(double px0, double py0, double px1, double py1, 
     px0 = nx0;
     py0 = ny0;
   }
-  // Bresenham from the first end to the second, both ends included.
+  // Bresenham, both ends included. The pixels are found from the same end whichever
+  // way the line runs, so a line painted over in the other direction covers it
+  // exactly; they are plotted in the line's direction, for the dash pattern.
   long x0 = pixelRound(px0), y0 = pixelRound(py0), x1 = pixelRound(px1), y1 = pixelRound(py1);
+  bool reversed = x1 < x0 || (x1 == x0 && y1 < y0);
+  if (reversed) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+  }
   long dx = std::labs(x1 - x0), dy = -std::labs(y1 - y0);
   long sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   long e = dx + dy;
+  std::vector<std::pair<long, long>> points;
+  points.reserve(static_cast<std::size_t>(std::max(dx, -dy) + 1));
   for (;;) {
-    plotStyled(viewLeft_ + static_cast<int>(x0), viewTop_ + static_cast<int>(y0), colour, style);
+    points.emplace_back(x0, y0);
     if (x0 == x1 && y0 == y1) break;
     long e2 = 2 * e;
     if (e2 >= dy) {
@@ -188,6 +198,8 @@ void GraphicsScreen::rasterLine(double px0, double py0, double px1, double py1, 
       y0 += sy;
     }
   }
+  if (reversed) std::reverse(points.begin(), points.end());
+  for (auto [x, y] : points) plotStyled(viewLeft_ + static_cast<int>(x), viewTop_ + static_cast<int>(y), colour, style);
 }
 
 void GraphicsScreen::box(double x1, double y1, double x2, double y2, int colour) {
