@@ -2,6 +2,7 @@
 // device, byte for byte; every output also passes the grammar check and hp2xx.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "borelib/clipping.h"
@@ -163,6 +164,41 @@ TEST(HpglInstructions, AFailedWriteIsReported) {
   } catch (const platform::BasicError& e) {
     EXPECT_EQ(e.number(), platform::err::DiskFull);
   }
+}
+
+// A small plot of everything at once, rendered by hp2xx into the build folder
+// (sample_plot.png) for a person to look at.
+TEST(HpglInstructions, ASamplePlotOfEveryOperation) {
+  HpglFile file;
+  auto& pc = file.pc();
+  LineTypeTable table{};
+  table[0] = {2, 0, 2.0f};
+  const PlotWindow window{0, 8, 0, 6};
+  selectPen(pc, "D", 1);
+  selectLineType(pc, "D", 0, table);
+  std::vector<float> fx{0, 8, 8, 0, 0}, fy{0, 0, 6, 6, 0};
+  drawClippedPolyline(pc, kPlotter, "D", fx, fy, 0, 0, 0, 0, window, 1, 0);
+  // A star whose points reach beyond the window: cut at the frame.
+  std::vector<float> sx, sy;
+  for (int k = 0; k <= 10; ++k) {
+    float r = k % 2 ? 1.5f : 4.5f;
+    float a = 1.5707963f + 3.1415927f * k / 5;
+    sx.push_back(4 + r * std::cos(a));
+    sy.push_back(3 + r * std::sin(a));
+  }
+  selectPen(pc, "D", 2);
+  drawClippedPolyline(pc, kPlotter, "D", sx, sy, 0, 0, 0, 0, window, 2, 0);
+  selectLineType(pc, "D", 1, table);
+  std::vector<float> dx{-1, 9}, dy{1, 5};
+  drawClippedPolyline(pc, kPlotter, "D", dx, dy, 0, 0, 0, 0, window, 3, 0);
+  selectLineType(pc, "D", 0, table);
+  penMove(pc, "D", qv::toPlotUnits(kPlotter, 4, 0), qv::toPlotUnits(kPlotter, 3, 0), 0);
+  drawCircle(pc, "D", 0, 0, 1016, 0);
+  selectPen(pc, "D", 0);
+  std::string text = file.text();
+  auto errors = testing::hpglGrammarErrors(text);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  testing::expectReadableByHp2xx(text, std::string(QV_BINARY_DIR) + "/borelib/sample_plot.png");
 }
 
 }  // namespace

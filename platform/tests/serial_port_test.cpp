@@ -97,6 +97,18 @@ TEST_F(SerialChannelTest, NoAnswerWithinTheReplyTimeIsADeviceTimeout) {
   }
 }
 
+TEST_F(SerialChannelTest, AChannelCanWaitWithoutLimitForAPerson) {
+  SimulatedPlotter plotter;
+  open(plotter);
+  auto* port = dynamic_cast<SerialChannel*>(&pc_->files.channel(4));
+  ASSERT_NE(port, nullptr);
+  EXPECT_EQ(port->replyTimeout(), 0.3);
+  port->setReplyTimeout(0);
+  EXPECT_EQ(port->bytesWaiting(), 0u);
+  pc_->files.output(4).line("OP;");
+  EXPECT_EQ(replyLine(pc_->files.input(4)), "-500,-380,500,380");
+}
+
 TEST_F(SerialChannelTest, ModesGiveTheirDirectionsOnly) {
   SimulatedPlotter plotter;
   open(plotter, FileMode::Output);
