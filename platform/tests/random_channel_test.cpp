@@ -6,30 +6,19 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/tests/scratch_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path scratchDir(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("qv_random_channel_" + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
-std::vector<std::uint8_t> fileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using qvtest::fileBytes;
+using qvtest::scratchDir;
 
 // A file as a plain byte vector: what the channel must behave like.
 struct ModelFile {
@@ -73,10 +62,7 @@ TEST_P(RandomChannelMix, AgreesWithAPlainFile) {
     for (auto& b : image) b = static_cast<std::uint8_t>(rng());
     model.put(r, image);
   }
-  {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(model.bytes.data()), static_cast<std::streamsize>(model.bytes.size()));
-  }
+  qvtest::writeFileBytes(path, model.bytes);
 
   platform::FileChannels files;
   files.open(2, path.string(), platform::FileMode::Random, c.length);
@@ -117,10 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RandomChannelMix,
 
 TEST(RandomChannel, ReadPastTheEndGivesZerosAndWritesNothing) {
   fs::path path = scratchDir("past_end") / "short.dat";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << "ABCDEFG";  // one record and a half of five bytes
-  }
+  qvtest::writeFileBytes(path, {'A', 'B', 'C', 'D', 'E', 'F', 'G'});  // a record and a half of five bytes
   platform::FileChannels files;
   files.open(3, path.string(), platform::FileMode::Random, 5);
   std::vector<std::uint8_t> image(5, 0xEE);
