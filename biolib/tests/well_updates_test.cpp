@@ -57,7 +57,7 @@ void fillBeds(BedArrays& beds, int count, const std::string& id) {
 class WellUpdates : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = qvtest::scratchDir(testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = qvtest::scratchDirForTest();
     db_.openDataBase(name());
     db_.writeHeader(header_);
   }
@@ -224,7 +224,7 @@ TEST_F(WellUpdates, AnEditedWellIsWrittenInPlaceUnlessItGrew) {
 
 // A run longer than the arrays is refused before anything is read.
 TEST(LongBedRuns, ARunLongerThanTheArraysIsRefusedWhole) {
-  fs::path dir = qvtest::scratchDir("long_runs");
+  fs::path dir = qvtest::scratchDirForTest();
   platform::FileChannels files;
   DataBase db(files);
   db.openDataBase((dir / "LONG").string());
@@ -281,9 +281,9 @@ TEST(LongBedRuns, ARunLongerThanTheArraysIsRefusedWhole) {
 class FailedWrites : public testing::Test {
  protected:
   // A data base of one well, KEPT, with two beds; then fullFile is made /dev/full.
-  void makePair(const std::string& name, const char* fullFile) {
+  void makePair(const char* fullFile) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    dir_ = qvtest::scratchDir(name);
+    dir_ = qvtest::scratchDirForTest();
     {
       platform::FileChannels files;
       DataBase db(files);
@@ -315,7 +315,7 @@ class FailedWrites : public testing::Test {
 };
 
 TEST_F(FailedWrites, AnAppendWhoseBedsFailLeavesTheIndexAlone) {
-  makePair("full_beds_append", "DB.BSF");
+  makePair("DB.BSF");
   DataBaseHeader held = header_;
   fillBeds(beds_, 4, "F");
   expectDiskFull([&] { biolib::appendWellWithBeds(db_, header_, newWell("LOST"), beds_, 4); });
@@ -326,7 +326,7 @@ TEST_F(FailedWrites, AnAppendWhoseBedsFailLeavesTheIndexAlone) {
 }
 
 TEST_F(FailedWrites, AGrownWellWhoseBedsFailKeepsItsOldRecord) {
-  makePair("full_beds_grow", "DB.BSF");
+  makePair("DB.BSF");
   WellRecord kept = db_.readWell(2);
   fillBeds(beds_, 3, "F");
   expectDiskFull([&] { biolib::writeWellBack(db_, header_, 2, kept, 2, beds_, 3); });
@@ -335,7 +335,7 @@ TEST_F(FailedWrites, AGrownWellWhoseBedsFailKeepsItsOldRecord) {
 }
 
 TEST_F(FailedWrites, AFullIndexIsReportedByTheWellWrite) {
-  makePair("full_index", "DB.NDX");
+  makePair("DB.NDX");
   DataBaseHeader held = header_;
   expectDiskFull([&] { biolib::appendWell(db_, header_, newWell("LOST")); });
   EXPECT_EQ(header_.wellCount, held.wellCount);
