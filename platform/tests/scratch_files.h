@@ -1,0 +1,38 @@
+#pragma once
+// Scratch folders and whole-file bytes for tests that work on real files.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+// An empty folder of its own under the system's temporary folder; its name tells the
+// build trees apart, so two builds can run their tests at the same time.
+inline std::filesystem::path scratchDir(const std::string& name) {
+#ifdef QV_BINARY_DIR
+  std::string build = std::to_string(std::hash<std::string>{}(QV_BINARY_DIR) % 1000000) + "_";
+#else
+  std::string build;
+#endif
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("qv_test_" + build + name);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+inline std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace qvtest
