@@ -7,16 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "biolib/data_base.h"
 #include "platform/pc.h"
 #include "qvbore/common/bed_list.h"
 #include "qvbore/common/numeric_helpers.h"
 
 namespace qvbore {
 
-struct LatLon {
-  double latitude = 0;
-  double longitude = 0;
-};
+using biolib::LatLon;
 
 // Corners of the data base map: NW, SW, SE, NE, then the two points on the central
 // meridian that the map extent adds.
@@ -62,16 +60,18 @@ struct SharedState {
   // Minimum (row 0) and maximum (row 1) of x and y of the map, feet.
   std::array<std::array<double, 2>, 2> projectedMapExtent{};
 
-  // The well an option works on.
+  // The well an option works on, and its beds.
   std::string currentWellId;
   double currentLatitude = 0;
   double currentLongitude = 0;
+  biolib::BedArrays bedArrays{biolib::kMainBedCapacity};
 
   // Hanging wells on a datum bed while a plot runs.
   std::string hangFlag;
   std::string datumBed1;
   std::string datumBed2;
   float datumLevel = 0;
+  biolib::DatumSettings datum() const { return {hangFlag, datumBed1, datumBed2, datumLevel}; }
 
   // Projection.
   std::string projectionFileName;
