@@ -94,8 +94,7 @@ class TerminalBackend : public Backend {
       std::fflush(stdout);
       detached_ = true;
       screen_.setTeeHook([](std::string_view text) {
-        std::string out = cp437ToUtf8(text);
-        if (out == "\n") out = "\r\n";
+        std::string out = text == "\n" ? std::string("\r\n") : cp437ToUtf8(text);
         std::fputs(out.c_str(), stdout);
         std::fflush(stdout);
       });

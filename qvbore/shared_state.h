@@ -7,19 +7,27 @@
 #include <cstdint>
 #include <string>
 
+#include "biolib/data_base.h"
 #include "platform/pc.h"
+#include "qvbore/common/bed_list.h"
 #include "qvbore/common/numeric_helpers.h"
 
 namespace qvbore {
 
-struct LatLon {
-  double latitude = 0;
-  double longitude = 0;
-};
+using biolib::LatLon;
 
 // Corners of the data base map: NW, SW, SE, NE, then the two points on the central
 // meridian that the map extent adds.
 enum Corner { kNorthWest = 0, kSouthWest = 1, kSouthEast = 2, kNorthEast = 3, kExtentLow = 4, kExtentHigh = 5 };
+
+// One plotter line type of CONFIG8.PLT: its HP-GL number and pattern length, and the
+// percentage the plotter set-up computes from the length.
+struct LineType {
+  std::int16_t number = 0;
+  float length = 0;
+  float percent = 0;
+};
+inline constexpr int kLineTypes = 18;
 
 struct SharedState {
   explicit SharedState(platform::Pc& pc) : pc(pc) {}
@@ -29,6 +37,7 @@ struct SharedState {
   // Configuration and start-up.
   std::string qvDir;
   std::string plotterPort;
+  std::array<LineType, kLineTypes> lineTypes{};
   std::string screenType;
   int screenMode = 0;
   int screenMaxX = 0;
@@ -45,21 +54,24 @@ struct SharedState {
   // The current data base.
   std::string dataBaseName;
   std::string bedFileName;
+  qv::BedIdTable bedIds;
   std::string dbOpenFlag = "N";
   std::array<LatLon, 6> mapCorners{};
   // Minimum (row 0) and maximum (row 1) of x and y of the map, feet.
   std::array<std::array<double, 2>, 2> projectedMapExtent{};
 
-  // The well an option works on.
+  // The well an option works on, and its beds.
   std::string currentWellId;
   double currentLatitude = 0;
   double currentLongitude = 0;
+  biolib::BedArrays bedArrays{biolib::kMainBedCapacity};
 
   // Hanging wells on a datum bed while a plot runs.
   std::string hangFlag;
   std::string datumBed1;
   std::string datumBed2;
   float datumLevel = 0;
+  biolib::DatumSettings datum() const { return {hangFlag, datumBed1, datumBed2, datumLevel}; }
 
   // Projection.
   std::string projectionFileName;
