@@ -53,6 +53,10 @@ int Pc::run(const std::function<void(Pc&)>& program, std::FILE* errorStream) {
     screen.lineEnd();
     addExitMessage(e.detail().empty() ? e.what() : std::string(e.what()) + " (" + e.detail() + ")");
     status = 2;
+  } catch (const std::exception& e) {
+    // A fault of the program itself: the terminal is still given back first.
+    addExitMessage(std::string("internal error: ") + e.what());
+    status = 2;
   }
   files.closeAll();
   try {
@@ -96,6 +100,10 @@ std::unique_ptr<Pc> makeProcessPc(int argc, char** argv) {
                                  printerSetting ? printerSetting : "");
   gSignalBackend = &pc->backend();
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(sig, onFatalSignal);
+  // A crash must not leave the user's terminal in the program's mode either.
+  if (terminal) {
+    for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS}) std::signal(sig, onFatalSignal);
+  }
   return pc;
 }
 

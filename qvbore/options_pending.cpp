@@ -17,10 +17,6 @@ void notAvailable(SharedState& state) {
 }  // namespace
 
 void startDataBase(SharedState& state, std::string&) { notAvailable(state); }
-void openExistingDataBase(SharedState& state, std::string& name, int fromCommandLine) {
-  if (fromCommandLine == 0) notAvailable(state);
-  name.clear();
-}
 void digitizeWellLocations(SharedState& state, const std::string&) { notAvailable(state); }
 void deleteWell(SharedState& state, const std::string&) { notAvailable(state); }
 void recoverWell(SharedState& state, const std::string&) { notAvailable(state); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "biolib/data_base.h"
 #include "borelib/plot_state.h"
 #include "platform/pc.h"
 #include "qvbore/common/bed_list.h"
@@ -14,10 +15,7 @@
 
 namespace qvbore {
 
-struct LatLon {
-  double latitude = 0;
-  double longitude = 0;
-};
+using biolib::LatLon;
 
 // Corners of the data base map: NW, SW, SE, NE, then the two points on the central
 // meridian that the map extent adds.
@@ -53,16 +51,18 @@ struct SharedState {
   // Minimum (row 0) and maximum (row 1) of x and y of the map, feet.
   std::array<std::array<double, 2>, 2> projectedMapExtent{};
 
-  // The well an option works on.
+  // The well an option works on, and its beds.
   std::string currentWellId;
   double currentLatitude = 0;
   double currentLongitude = 0;
+  biolib::BedArrays bedArrays{biolib::kMainBedCapacity};
 
   // Hanging wells on a datum bed while a plot runs.
   std::string hangFlag;
   std::string datumBed1;
   std::string datumBed2;
   float datumLevel = 0;
+  biolib::DatumSettings datum() const { return {hangFlag, datumBed1, datumBed2, datumLevel}; }
 
   // Projection.
   std::string projectionFileName;
