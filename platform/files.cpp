@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -101,58 +102,132 @@ class TextOutputChannel : public Channel, public PrintSink {
   int column_ = 1;
 };
 
+// Records of a disk file. Gets are served from a cache of one block of records, read
+// with one system call; puts to consecutive records are gathered and written with one
+// system call when a put goes elsewhere, when a block's worth is gathered, on flush,
+// before another block is read and at the close. The cache is kept equal to what the
+// file holds once the gathered records are written, so a get sees every earlier put.
 class RandomChannel : public Channel, public RecordFile {
  public:
-  RandomChannel(int fd, std::string path, int length) : fd_(fd), path_(std::move(path)), length_(length) {}
+  RandomChannel(int fd, std::string path, int length)
+      : fd_(fd),
+        path_(std::move(path)),
+        length_(length),
+        blockRecords_(std::max(1L, kBlockBytes / length)),
+        cache_(static_cast<std::size_t>(blockRecords_ * length)) {}
   ~RandomChannel() override {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    try {
+      flush();
+    } catch (...) {
+    }
+    ::close(fd_);
   }
   RecordFile* records() override { return this; }
   bool eof() override { return false; }
   int recordLength() const override { return length_; }
   void get(long record, std::span<std::uint8_t> image) override {
     check(record, image.size());
-    std::memset(image.data(), 0, image.size());
-    off_t at = static_cast<off_t>(record - 1) * length_;
-    std::size_t done = 0;
-    while (done < image.size()) {
-      ssize_t n = ::pread(fd_, image.data() + done, image.size() - done, at + static_cast<off_t>(done));
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        raiseErrno(path_);
-      }
-      if (n == 0) break;  // past the end: the rest stays zero
-      done += static_cast<std::size_t>(n);
-    }
+    auto bytes = view(record, 1);
+    std::memcpy(image.data(), bytes.data(), bytes.size());
+  }
+  std::span<const std::uint8_t> view(long record, long count) override {
+    check(record, static_cast<std::size_t>(length_));
+    if (!cached(record)) loadBlock(record);
+    long records = std::clamp(count, 1L, std::min(cacheFirst_ + cacheRecords_ - record, kMaxRecord - record + 1));
+    return {cache_.data() + cacheOffset(record), static_cast<std::size_t>(records * length_)};
   }
   void put(long record, std::span<const std::uint8_t> image) override {
     check(record, image.size());
-    off_t at = static_cast<off_t>(record - 1) * length_;
+    if (cached(record)) std::memcpy(cache_.data() + cacheOffset(record), image.data(), image.size());
+    long gathered = static_cast<long>(pending_.size()) / length_;
+    bool joins = !pending_.empty() && record >= pendingFirst_ &&
+                 (record < pendingFirst_ + gathered || (record == pendingFirst_ + gathered && gathered < blockRecords_));
+    if (!joins) {
+      flush();
+      pendingFirst_ = record;
+    }
+    std::size_t at = static_cast<std::size_t>(record - pendingFirst_) * static_cast<std::size_t>(length_);
+    if (at == pending_.size()) {
+      pending_.insert(pending_.end(), image.begin(), image.end());
+    } else {
+      std::memcpy(pending_.data() + at, image.data(), image.size());
+    }
+  }
+  void flush() override {
+    if (pending_.empty()) return;
+    off_t at = static_cast<off_t>(pendingFirst_ - 1) * length_;
     std::size_t done = 0;
-    while (done < image.size()) {
-      ssize_t n = ::pwrite(fd_, image.data() + done, image.size() - done, at + static_cast<off_t>(done));
+    while (done < pending_.size()) {
+      ssize_t n = ::pwrite(fd_, pending_.data() + done, pending_.size() - done, at + static_cast<off_t>(done));
       if (n < 0) {
         if (errno == EINTR) continue;
+        // The records are lost; the cache must not pretend the file holds them.
+        int e = errno;
+        pending_.clear();
+        cacheRecords_ = 0;
+        errno = e;
         raiseErrno(path_);
       }
       done += static_cast<std::size_t>(n);
     }
+    pending_.clear();
   }
   void close() override {
     if (fd_ < 0) return;
     int fd = fd_;
+    try {
+      flush();
+    } catch (...) {
+      fd_ = -1;
+      ::close(fd);
+      throw;
+    }
     fd_ = -1;
     if (::close(fd) != 0) raiseErrno(path_);
   }
 
  private:
+  static constexpr long kBlockBytes = 1L << 16;
+  static constexpr long kMaxRecord = 16777215L;
   void check(long record, std::size_t size) const {
-    if (record < 1 || record > 16777215L) raise(err::BadRecordNumber);
+    if (record < 1 || record > kMaxRecord) raise(err::BadRecordNumber);
     if (size != static_cast<std::size_t>(length_)) raise(err::IllegalFunctionCall);
   }
+  bool cached(long record) const { return record >= cacheFirst_ && record < cacheFirst_ + cacheRecords_; }
+  std::size_t cacheOffset(long record) const {
+    return static_cast<std::size_t>(record - cacheFirst_) * static_cast<std::size_t>(length_);
+  }
+  void loadBlock(long record) {
+    // The gathered records may lie in the block: they go to the file first.
+    flush();
+    cacheRecords_ = 0;
+    long first = (record - 1) / blockRecords_ * blockRecords_ + 1;
+    off_t at = static_cast<off_t>(first - 1) * length_;
+    std::size_t done = 0;
+    while (done < cache_.size()) {
+      ssize_t n = ::pread(fd_, cache_.data() + done, cache_.size() - done, at + static_cast<off_t>(done));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        raiseErrno(path_);
+      }
+      if (n == 0) break;  // past the end: the rest reads as zeros
+      done += static_cast<std::size_t>(n);
+    }
+    std::memset(cache_.data() + done, 0, cache_.size() - done);
+    cacheFirst_ = first;
+    cacheRecords_ = blockRecords_;
+  }
+
   int fd_;
   std::string path_;
   int length_;
+  long blockRecords_;
+  std::vector<std::uint8_t> cache_;
+  long cacheFirst_ = 1;
+  long cacheRecords_ = 0;
+  std::vector<std::uint8_t> pending_;
+  long pendingFirst_ = 1;
 };
 
 bool isReservedDeviceName(std::string_view name) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/sdl_window.h"
 #include "platform/shell.h"
 #include "platform/text_screen.h"
 
@@ -62,6 +63,8 @@ class TerminalBackend : public Backend {
   std::optional<Key> pollKey() override {
     if (detached_) return std::nullopt;
     drawSoon();
+    // While a graphics mode is shown in a window, the keys come from the window.
+    if (window_) return window_->pollKey();
     nodelay(stdscr, TRUE);
     for (;;) {
       wint_t ch;
@@ -74,6 +77,7 @@ class TerminalBackend : public Backend {
   Key waitKey() override {
     if (detached_) return waitDetached();
     draw(false);
+    if (window_) return window_->waitKey();
     nodelay(stdscr, FALSE);
     for (;;) {
       wint_t ch;
@@ -94,8 +98,7 @@ class TerminalBackend : public Backend {
       std::fflush(stdout);
       detached_ = true;
       screen_.setTeeHook([](std::string_view text) {
-        std::string out = cp437ToUtf8(text);
-        if (out == "\n") out = "\r\n";
+        std::string out = text == "\n" ? std::string("\r\n") : cp437ToUtf8(text);
         std::fputs(out.c_str(), stdout);
         std::fflush(stdout);
       });
@@ -113,7 +116,18 @@ class TerminalBackend : public Backend {
   }
   void tone(double, double) override { beep(); }
 
+  void showGraphics(const GraphicsScreen* picture) override {
+    if (!picture) {
+      // Back to the text mode: the window goes, the terminal has the keys again.
+      window_.reset();
+      return;
+    }
+    if (window_) window_->show(*picture);
+    else window_ = SdlWindow::open(*picture);
+  }
+
   void finish() override {
+    window_.reset();
     if (!active_) return;
     active_ = false;
     screen_.setTeeHook({});
@@ -251,6 +265,7 @@ class TerminalBackend : public Backend {
   }
 
   TextScreen& screen_;
+  std::unique_ptr<SdlWindow> window_;
   std::vector<Cell> shadow_;
   bool active_ = false;
   bool detached_ = false;

@@ -7,19 +7,22 @@
 #include <cstdint>
 #include <string>
 
+#include "biolib/data_base.h"
+#include "borelib/plot_state.h"
 #include "platform/pc.h"
+#include "qvbore/common/bed_list.h"
 #include "qvbore/common/numeric_helpers.h"
 
 namespace qvbore {
 
-struct LatLon {
-  double latitude = 0;
-  double longitude = 0;
-};
+using biolib::LatLon;
 
 // Corners of the data base map: NW, SW, SE, NE, then the two points on the central
 // meridian that the map extent adds.
 enum Corner { kNorthWest = 0, kSouthWest = 1, kSouthEast = 2, kNorthEast = 3, kExtentLow = 4, kExtentHigh = 5 };
+
+using borelib::LineType;
+using borelib::kLineTypes;
 
 struct SharedState {
   explicit SharedState(platform::Pc& pc) : pc(pc) {}
@@ -29,12 +32,9 @@ struct SharedState {
   // Configuration and start-up.
   std::string qvDir;
   std::string plotterPort;
-  std::string screenType;
-  int screenMode = 0;
-  int screenMaxX = 0;
-  int screenMaxY = 0;
-  float screenAspect = 0;
-  int lastTextRow = 25;
+  borelib::LineTypeTable lineTypes{};
+  // Screen type, graphics mode, plot viewport bounds, aspect and last text row.
+  borelib::ScreenConfig screen;
   int promptRow = 25;
   int promptFirstColumn = 1;
   int promptLastColumn = 79;
@@ -45,21 +45,24 @@ struct SharedState {
   // The current data base.
   std::string dataBaseName;
   std::string bedFileName;
+  qv::BedIdTable bedIds;
   std::string dbOpenFlag = "N";
   std::array<LatLon, 6> mapCorners{};
   // Minimum (row 0) and maximum (row 1) of x and y of the map, feet.
   std::array<std::array<double, 2>, 2> projectedMapExtent{};
 
-  // The well an option works on.
+  // The well an option works on, and its beds.
   std::string currentWellId;
   double currentLatitude = 0;
   double currentLongitude = 0;
+  biolib::BedArrays bedArrays{biolib::kMainBedCapacity};
 
   // Hanging wells on a datum bed while a plot runs.
   std::string hangFlag;
   std::string datumBed1;
   std::string datumBed2;
   float datumLevel = 0;
+  biolib::DatumSettings datum() const { return {hangFlag, datumBed1, datumBed2, datumLevel}; }
 
   // Projection.
   std::string projectionFileName;
@@ -67,10 +70,8 @@ struct SharedState {
   int setupCode = 0;
   double centreLongitude = 0;
 
-  // Plot units.
-  std::string plotDevice;
-  qv::PlotUnits plotUnits;
-  int screenLineStyle = 0;
+  // The device, units, screen line style and window of the plot being drawn.
+  borelib::PlotSettings plot;
 
   // Guarded operations and the F9 pause of long loops.
   int errorFlag = 0;

@@ -1,7 +1,130 @@
 #include "qvbore/startup.h"
 
-namespace qvbore {
+#include <string>
+#include <vector>
 
-void startMainProgram(platform::Pc& pc) { pc.endProgram(0); }
+#include "borelib/screen_config.h"
+#include "qvbore/common/config_dir.h"
+#include "qvbore/common/console.h"
+#include "qvbore/common/guarded.h"
+#include "qvbore/common/text_items.h"
+#include "qvbore/menu.h"
+
+namespace qvbore {
+namespace {
+
+using platform::FileMode;
+using qv::guarded;
+
+constexpr int kConfigChannel = 1;
+// Exit status when the configuration files are not all there.
+constexpr int kMissingConfiguration = 1;
+// Exit status when CONFIG8.SCR names no known screen type.
+constexpr int kInvalidScreenType = 1;
+
+struct ConfigFile {
+  const char* name;
+  const char* what;
+};
+
+// Opens a configuration file under its handler; on failure the handler's two lines are
+// shown (and kept, to be repeated when the program ends).
+int tryConfigFile(SharedState& state, const ConfigFile& file, bool keepOpen,
+                  std::vector<std::string>& messages) {
+  auto& pc = state.pc;
+  guarded(
+      state.errorFlag,
+      [&] {
+        pc.files.open(kConfigChannel, state.qvDir + file.name, FileMode::Input);
+        if (!keepOpen) pc.files.close(kConfigChannel);
+      },
+      [&](int) {
+        std::string first = std::string("AN ERROR HAS OCCURRED OPENING ") + file.what + " CONFIGURATION FILE";
+        std::string second = state.qvDir + "(" + file.name + ")";
+        pc.screen.line(first);
+        pc.screen.line(second);
+        messages.push_back(first);
+        messages.push_back(second);
+        return 1;
+      });
+  return state.errorFlag;
+}
+
+}  // namespace
+
+void checkConfigFiles(SharedState& state) {
+  auto& pc = state.pc;
+  pc.screen.setColor(7, 1);
+  std::vector<std::string> messages;
+  int failures = 0;
+  failures += tryConfigFile(state, {"CONFIG8.PLT", "PLOTTER"}, false, messages);
+  failures += tryConfigFile(state, {"CONFIG8.DIG", "DIGITIZER"}, false, messages);
+  failures += tryConfigFile(state, {"CONFIG8.SCR", "SCREEN"}, true, messages);
+  if (failures != 0) {
+    pc.files.close(kConfigChannel);
+    for (auto& m : messages) pc.addExitMessage(std::move(m));
+    exitProgram(state, kMissingConfiguration);
+  }
+}
+
+void readScreenType(SharedState& state) {
+  auto& pc = state.pc;
+  if (borelib::readScreenConfig(pc, state.screen) != 0) {
+    std::string message = "Invalid value in " + state.qvDir + "CONFIG8.SCR" + " - use only CGAC,EGAC, OR VGAC";
+    pc.screen.line(message);
+    pc.addExitMessage(message);
+    // The message stays on the screen: the program ends without clearing it.
+    pc.endProgram(kInvalidScreenType);
+  }
+  // The text screen has as many rows as the graphics mode of the plots, so that the
+  // messages of the last text row have their place in both.
+  pc.video.setTextRows(state.screen.lastTextRow);
+}
+
+void readPlotterConfig(SharedState& state) {
+  auto& files = state.pc.files;
+  files.open(kConfigChannel, state.qvDir + "CONFIG8.PLT", FileMode::Input);
+  qv::ItemReader reader(files.input(kConfigChannel));
+  state.plotterPort = reader.readString();
+  for (int i = 0; i < 3; ++i) reader.readNumber();  // read and not used
+  for (auto& type : state.lineTypes) {
+    type.number = reader.readInteger();
+    type.length = reader.readSingle();
+  }
+  files.close(kConfigChannel);
+}
+
+void showTitleScreen(SharedState& state) {
+  auto& s = state.pc.screen;
+  s.clear();
+  qv::drawBox(state.pc, 5, 75, 2, 24);
+  s.locate(6, 25);
+  s.write("       Q  V  B  O  R  E");
+  s.locate(8, 25);
+  s.write("    VERSION 8.0 FOR LINUX");
+  s.locate(19, 25);
+  s.write("          DISCLAIMER");
+  s.locate(21, 10);
+  s.write("NO GUARANTEE, EXPRESSED OR IMPLIED, IS MADE REGARDING THE");
+  s.locate(22, 10);
+  s.write("CORRECTNESS, ACCURACY OR PROPER EXECUTION OF THIS PROGRAM");
+  s.locate(23, 10);
+  s.write("ON ALL COMPUTER SYSTEMS.");
+}
+
+void exitProgram(SharedState& state, int status) {
+  state.pc.screen.clear();
+  state.pc.endProgram(status);
+}
+
+void startMainProgram(platform::Pc& pc) {
+  SharedState state(pc);
+  state.qvDir = qv::locateConfigDirectory(pc.environment);
+  checkConfigFiles(state);
+  readScreenType(state);
+  readPlotterConfig(state);
+  showTitleScreen(state);
+  mainMenu(state);
+}
 
 }  // namespace qvbore

@@ -15,12 +15,13 @@
 
 namespace qv {
 
-// One keyboard answer of the items asked for, read at the cursor: "? " is shown first
-// (unless questionMark is false), and an answer that does not fit the items shows
-// "Redo from start" and is asked again. After Enter the cursor goes to the start of
-// the next line, or stays after the answer when newLine is false.
-std::vector<Item> inputItems(platform::Pc& pc, std::span<const ItemKind> kinds, bool newLine,
-                             bool questionMark = true);
+// One keyboard answer of the items asked for: the prompt is written at the cursor, then
+// "? " (unless questionMark is false); an answer that does not fit the items shows
+// "Redo from start" and the prompt is written again on the next line. After Enter the
+// cursor goes to the start of the next line, or stays after the answer when newLine is
+// false.
+std::vector<Item> inputItems(platform::Pc& pc, std::string_view prompt, std::span<const ItemKind> kinds,
+                             bool newLine, bool questionMark = true);
 
 // The prompt at (row, column) (at the cursor when either is 0), then one string item
 // typed after "? ". Returns the reply as read.

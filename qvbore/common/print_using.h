@@ -2,9 +2,12 @@
 // Print templates: a text whose field characters take the values given, left to
 // right; every other character is printed as it stands.
 //   \  n blanks  \   a string field n + 2 wide (left-aligned, padded or cut)
-//   !               the first character of a string
+//   !               the first character of a string (a blank for an empty one)
 //   ###.##          digit positions, a decimal point, positions after it (always filled)
-//   ,               left of the point: one more position, thousands separated by commas
+//   ,               left of the point (or right after the last #): one more position,
+//                   thousands separated by commas
+// A minus sign takes a position before the point; a zero is printed before the point
+// when a position is left for it.
 // A number too wide for its field is printed in full after a percent sign.
 
 #include <cstdint>
@@ -20,7 +23,10 @@ namespace qv {
 using UsingValue = std::variant<std::string, float, double, std::int32_t>;
 
 // The printed text of a template with its values; the template is used again from its
-// start when values remain after its last field. No line end is added.
+// start when values remain after its last field, and the text ends at the first field
+// left without a value. No line end is added. Numbers are rounded half away from zero
+// on their decimal digits. A string for a numeric field, a number for a string field,
+// or values for a template without fields throw std::invalid_argument.
 std::string formatUsing(std::string_view templ, const std::vector<UsingValue>& values);
 
 }  // namespace qv

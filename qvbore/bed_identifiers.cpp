@@ -1,0 +1,40 @@
+#include "qvbore/bed_identifiers.h"
+
+#include "qvbore/common/console.h"
+#include "qvbore/common/guarded.h"
+
+namespace qvbore {
+namespace {
+constexpr int kBedFileChannel = 5;
+}
+
+void loadBedIdentifiers(SharedState& state, std::string& bedFileName) {
+  auto& pc = state.pc;
+  for (;;) {
+    pc.screen.clear();
+    state.errorFlag = 0;
+    std::string name = qv::inputString(pc, 1, 1, "Enter Filename for Valid Bed Identifiers: ",
+                                       state.dataBaseName + ".BED", true);
+    qv::guarded(
+        state.errorFlag, [&] { pc.files.open(kBedFileChannel, name, platform::FileMode::Input); },
+        [&](int) {
+          pc.screen.line("AN ERROR HAS OCCURRED OPENING UNIT IDENTIFIERS FILE " + name);
+          pc.screen.line("CHECK FILENAME. HIT ANY KEY TO RETRY");
+          pc.keyboard.wait();
+          return 1;
+        });
+    if (state.errorFlag != 0) continue;
+    std::string problem = qv::readBedIdentifiers(pc.files, kBedFileChannel, state.bedIds);
+    if (problem.empty()) {
+      bedFileName = name;
+      return;
+    }
+    // An entry the plots could not use: the file is refused and asked for again.
+    pc.screen.line("INVALID ENTRY IN UNIT IDENTIFIERS FILE " + name);
+    pc.screen.line(problem);
+    pc.screen.line("CHECK FILE. HIT ANY KEY TO RETRY");
+    pc.keyboard.wait();
+  }
+}
+
+}  // namespace qvbore

@@ -1,0 +1,18 @@
+#pragma once
+// The main menu, the F9 pause of long loops and the command interpreter option.
+
+#include "qvbore/shared_state.h"
+
+namespace qvbore {
+
+// The control loop of the program; it returns only by ending the program.
+[[noreturn]] void mainMenu(SharedState& state);
+
+// The F9 handler: waits for one key (not shown); Q sets AbortFlag, any other key
+// lets the interrupted work go on.
+void onAbortKey(SharedState& state);
+
+// Option 12: command lines passed to the command interpreter until an empty one.
+void runDosCommand(SharedState& state);
+
+}  // namespace qvbore

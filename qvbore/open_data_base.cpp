@@ -1,0 +1,61 @@
+// Option 2, and the open of a data base named on the command line.
+#include "biolib/data_base.h"
+#include "qvbore/bed_identifiers.h"
+#include "qvbore/common/console.h"
+#include "qvbore/common/guarded.h"
+#include "qvbore/options.h"
+
+namespace qvbore {
+namespace {
+
+constexpr int kIndexChannel = biolib::kInputIndexChannel;
+
+// The test open of one file of the pair under the option's handler.
+void tryOpen(SharedState& state, const std::string& dataBaseName, const std::string& fileName) {
+  auto& pc = state.pc;
+  qv::guarded(
+      state.errorFlag,
+      [&] {
+        pc.files.open(kIndexChannel, fileName, platform::FileMode::Input);
+        pc.files.close(kIndexChannel);
+      },
+      [&](int) {
+        pc.screen.line("AN ERROR HAS OCCURRED OPENING DATA BASE " + dataBaseName);
+        if (fileName != dataBaseName + ".NDX") pc.screen.line("FILE " + fileName + " IS MISSING");
+        pc.screen.line("CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
+        pc.keyboard.wait();
+        return 1;
+      });
+}
+
+}  // namespace
+
+void openExistingDataBase(SharedState& state, std::string& name, int fromCommandLine) {
+  auto& pc = state.pc;
+  for (;;) {
+    pc.screen.clear();
+    if (fromCommandLine == 0) name = qv::inputString(pc, 1, 1, "ENTER MAP DATA BASE NAME: ", "", true);
+    state.errorFlag = 0;
+    if (name.empty()) return;
+    tryOpen(state, name, name + ".NDX");
+    // The bed file must be there as well: opening the pair would create an empty one
+    // and show an empty title and corners as if they were the data base's.
+    if (state.errorFlag == 0) tryOpen(state, name, name + ".BSF");
+    if (state.errorFlag == 0) {
+      biolib::DataBase db(pc.files);
+      db.openDataBase(name);
+      biolib::DataBaseHeader header = db.readHeader();
+      db.close();
+      for (int i = 0; i < 4; ++i) state.mapCorners[static_cast<std::size_t>(i)] = header.corners[static_cast<std::size_t>(i)];
+      loadBedIdentifiers(state, state.bedFileName);
+      return;
+    }
+    if (fromCommandLine != 0) {
+      pc.screen.line("RETURNING TO MENU");
+      name.clear();
+      return;
+    }
+  }
+}
+
+}  // namespace qvbore

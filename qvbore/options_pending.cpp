@@ -1,0 +1,30 @@
+// Options whose routines are not built yet: each says so and returns to the menu.
+#include "qvbore/common/console.h"
+#include "qvbore/options.h"
+
+namespace qvbore {
+namespace {
+
+void notAvailable(SharedState& state) {
+  auto& s = state.pc.screen;
+  s.clear();
+  s.line("THIS OPTION IS NOT AVAILABLE YET");
+  s.locate(24, 1);
+  s.write("Press any key to continue.");
+  state.pc.keyboard.wait();
+}
+
+}  // namespace
+
+void startDataBase(SharedState& state, std::string&) { notAvailable(state); }
+void digitizeWellLocations(SharedState& state, const std::string&) { notAvailable(state); }
+void deleteWell(SharedState& state, const std::string&) { notAvailable(state); }
+void recoverWell(SharedState& state, const std::string&) { notAvailable(state); }
+void enterUnitRecords(SharedState& state, const std::string&) { notAvailable(state); }
+void editUnitRecords(SharedState& state, const std::string&) { notAvailable(state); }
+void listDataBase(SharedState& state, const std::string&) { notAvailable(state); }
+void plotStandardSection(SharedState& state, const std::string&) { notAvailable(state); }
+void plotSpecialSection(SharedState& state, const std::string&) { notAvailable(state); }
+void plotPlanView(SharedState& state, const std::string&) { notAvailable(state); }
+
+}  // namespace qvbore

@@ -1,0 +1,117 @@
+// The program as a user runs it: a real qvbore process with its keys on a pipe.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/testing/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::ProgramOptions;
+using platform::testing::ProgramRun;
+using platform::testing::runProgramBinary;
+
+const std::string kProgram = std::string(QV_BINARY_DIR) + "/qvbore/qvbore";
+const std::string kBundledConfig = std::string(QV_SOURCE_DIR) + "/qvfiles";
+
+class QvboreProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/qvboreXXXXXX";
+    dir_ = mkdtemp(tmpl);
+    fs::create_directory(dir_ + "/cfg");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void copyConfig(std::initializer_list<const char*> names) {
+    for (const char* n : names) fs::copy_file(kBundledConfig + "/" + n, dir_ + "/cfg/" + n);
+  }
+  ProgramRun run(const std::string& keys, std::vector<std::string> args = {}) {
+    ProgramOptions o;
+    o.args = std::move(args);
+    o.environment = {"QVFILES=" + dir_ + "/cfg", "PATH=/usr/bin:/bin"};
+    o.workingDirectory = dir_;
+    return runProgramBinary(kProgram, keys, o);
+  }
+  std::string dir_;
+};
+
+TEST_F(QvboreProcess, MissingConfigurationFilesAreAllNamedAndEndTheProgram) {
+  copyConfig({"CONFIG8.DIG"});
+  ProgramRun r = run("");
+  std::string q = dir_ + "/cfg\\";
+  EXPECT_EQ(r.errors,
+            "AN ERROR HAS OCCURRED OPENING PLOTTER CONFIGURATION FILE\n" + q + "(CONFIG8.PLT)\n" +
+                "AN ERROR HAS OCCURRED OPENING SCREEN CONFIGURATION FILE\n" + q + "(CONFIG8.SCR)\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.status, 3);  // it ended on its own, not for want of keys
+  // The screen is cleared before the end.
+  EXPECT_EQ(r.lastScreen().find_first_not_of('\n'), std::string::npos);
+}
+
+TEST_F(QvboreProcess, ShowsTheMenuAndEndsWithOptionThirteen) {
+  copyConfig({"CONFIG8.PLT", "CONFIG8.DIG", "CONFIG8.SCR"});
+  ProgramRun r = run("13\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  auto screens = r.screenList();
+  ASSERT_GE(screens.size(), 2u);
+  const std::string& menu = screens[0];
+  EXPECT_NE(menu.find("Q  V  B  O  R  E"), std::string::npos);
+  EXPECT_NE(menu.find("  1  -  START A NEW DATA BASE"), std::string::npos);
+  EXPECT_NE(menu.find(" 13  -  EXIT"), std::string::npos);
+  EXPECT_NE(menu.find(" ENTER CHOICE BY NUMBER: ? "), std::string::npos);
+  EXPECT_NE(menu.find("╔"), std::string::npos);
+  EXPECT_EQ(r.lastScreen().find_first_not_of('\n'), std::string::npos);
+}
+
+TEST_F(QvboreProcess, RunningOutOfKeysEndsWithStatusThree) {
+  copyConfig({"CONFIG8.PLT", "CONFIG8.DIG", "CONFIG8.SCR"});
+  ProgramRun r = run("");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.errors, "end of input\n");
+}
+
+TEST_F(QvboreProcess, AShortPlotterConfigurationEndsWithInputPastEndOfFile) {
+  copyConfig({"CONFIG8.DIG", "CONFIG8.SCR"});
+  std::ofstream(dir_ + "/cfg/CONFIG8.PLT") << "\"COM1:9600,N,8,1\"\r\n0,0,0\r\n1,1\r\n";
+  ProgramRun r = run("13\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.errors.find("Input past end of file"), std::string::npos) << r.errors;
+}
+
+TEST_F(QvboreProcess, ConfigurationFileNamesAreFoundWhateverTheirCase) {
+  for (const char* n : {"CONFIG8.PLT", "CONFIG8.DIG", "CONFIG8.SCR"}) {
+    std::string lower = n;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    fs::copy_file(kBundledConfig + "/" + n, dir_ + "/cfg/" + lower);
+  }
+  EXPECT_EQ(run("13\n").status, 0);
+}
+
+TEST_F(QvboreProcess, TheScreenTypeSetsTheTextRowsAndAnUnknownOneEndsTheProgram) {
+  copyConfig({"CONFIG8.PLT", "CONFIG8.DIG"});
+  struct Case {
+    const char* file;
+    int rows;  // 0: refused
+  } cases[] = {{"VGAC\r\n", 30}, {"EGAC\r\n", 25}, {"CGAC", 25}, {"vgac\r\n", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    std::ofstream(dir_ + "/cfg/CONFIG8.SCR", std::ios::trunc) << c.file;
+    ProgramRun r = run("13\n");
+    if (c.rows == 0) {
+      std::string message = "Invalid value in " + dir_ + "/cfg\\CONFIG8.SCR - use only CGAC,EGAC, OR VGAC";
+      EXPECT_EQ(r.status, 1) << c.file;
+      EXPECT_EQ(r.errors, message + "\n") << c.file;
+      // The message stays on the screen.
+      EXPECT_NE(r.lastScreen().find(message), std::string::npos) << c.file;
+    } else {
+      ASSERT_EQ(r.status, 0) << c.file << r.errors;
+      std::string menu = r.screenList().front();
+      EXPECT_EQ(std::count(menu.begin(), menu.end(), '\n'), c.rows) << c.file;
+    }
+  }
+}
+
+}  // namespace
