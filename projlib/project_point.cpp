@@ -36,7 +36,6 @@ Status Projector::setUp(int code, const ProjectionParameters& p) {
     ell.es = 1 - ratio * ratio;
     ell.e = std::sqrt(ell.es);
   }
-  if (!set_.supports(code)) return &fault::kIllegalProjection;
   if (!usableParameters(code, p)) return &fault::kImproperEllipsoid;
   switch (code) {
     case 1:
@@ -94,6 +93,12 @@ Status Projector::onFamily(int code, Step step) const {
 void Projector::projectPoint(GeoPoint& geo, MapPoint& map, int& setupCode, int code, int job,
                              const ProjectionParameters& parameters, int& err) {
   err = 0;
+  // Tested first: SetupCode 0 stands for no constants held and must not be taken for
+  // those of a code 0.
+  if (!set_.supports(code)) {
+    setupCode = 0;
+    return report(fault::kIllegalProjection, err);
+  }
   if (setupCode != code) {
     if (Status f = setUp(code, parameters)) {
       // Nothing is held now, so every later call sets up again and reports again.
@@ -108,12 +113,14 @@ void Projector::projectPoint(GeoPoint& geo, MapPoint& map, int& setupCode, int c
     double lambda = geo[0] * kDegToRad, phi = geo[1] * kDegToRad;
     if (Status f = onFamily(code, [&](const auto& family) { return family.forward(lambda, phi, x, y); }))
       return report(*f, err);
+    if (!std::isfinite(x) || !std::isfinite(y)) return report(fault::kNotProjected, err);
     map = {x, y};
   } else if (job == kInverse) {
     double lambda, phi;
     if (Status f = onFamily(code, [&](const auto& family) { return family.inverse(map[0], map[1], lambda, phi); }))
       return report(*f, err);
-    if (!(std::fabs(phi) <= kHalfPi + kPoleTolerance)) return report(fault::kOutsideProjection, err);
+    if (!(std::fabs(phi) <= kHalfPi + kPoleTolerance) || !std::isfinite(lambda))
+      return report(fault::kOutsideProjection, err);
     geo = {lambda / kDegToRad, phi / kDegToRad};
   } else {
     report(fault::kInvalidJob, err);

@@ -20,14 +20,16 @@ namespace fault {
 inline constexpr ProjectionFault kIllegalProjection{1, "ILLEGAL PROJECTION"};
 inline constexpr ProjectionFault kInvalidJob{2, "INVALID JOB REQUEST"};
 inline constexpr ProjectionFault kImproperEllipsoid{3, " IMPROPER PARAMETER"};
+// A point that gives no map point (a latitude or longitude that is no number).
+inline constexpr ProjectionFault kNotProjected{4, "POINT CANNOT BE PROJECTED"};
 
 // Latitude iterations of the inverses that do not settle.
 inline constexpr ProjectionFault kAlbersLatitude{21, "LATITUDE FAILED TO CONVERGE"};
 inline constexpr ProjectionFault kConformalLatitude{22, "LATITUDE FAILED TO CONVERGE"};
 inline constexpr ProjectionFault kFootpointLatitude{23, "LATITUDE FAILED TO CONVERGE"};
 inline constexpr ProjectionFault kPolyconicLatitude{24, "LATITUDE FAILED TO CONVERGE"};
-// An inverse that settles on a point whose forward projection is not the map point:
-// the map point lies outside the area the projection covers.
+// A map point that no point of the map projects to: beyond the edge of the map, or an
+// inverse that settles on a point whose forward projection is elsewhere.
 inline constexpr ProjectionFault kOutsideProjection{25, "POINT LIES OUTSIDE THE PROJECTION"};
 
 inline constexpr ProjectionFault kAlbersParallels{301, " EQUAL LATITUDES FOR ST. PARALLELS ON OPPOSITE ",

@@ -78,7 +78,7 @@ inline bool outsideSector(double theta, double n) { return std::fabs(theta) > st
 
 // Square root of a value that is 0 in exact arithmetic at some point (a pole, the edge
 // of the map) and may round just below it.
-inline double roundedSqrt(double v) { return std::sqrt(v > 0 ? v : 0.0); }
+inline double roundedSqrt(double v) { return std::sqrt(v < 0 ? 0.0 : v); }
 
 // Coefficients of the meridian distance series, from e squared (sphere: 1, 0, 0, 0).
 struct MeridianSeries {
