@@ -2,9 +2,13 @@
 // What the projection tests share: the figures they project on, a Projector whose
 // messages are kept, and PROJ as the reference.
 
+#include <gtest/gtest.h>
 #include <proj.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -128,5 +132,27 @@ inline double groundDistance(const GeoPoint& g1, const GeoPoint& g2, double a) {
 }
 
 inline double mapDistance(const MapPoint& m1, const MapPoint& m2) { return std::hypot(m1[0] - m2[0], m1[1] - m2[1]); }
+
+// A scratch folder made the current directory, for the files a test reads.
+class ScratchFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/projlib_test_XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+  }
+  static void writeText(const std::string& name, const std::string& text) {
+    std::ofstream(name, std::ios::binary) << text;
+  }
+
+ private:
+  std::filesystem::path dir_;
+  std::filesystem::path old_;
+};
 
 }  // namespace projtest
