@@ -43,8 +43,14 @@ const Setting kSettings[] = {
     {"lcc", 3, {kA, kB, 33, 45, -96}, "+proj=lcc +lat_1=33 +lat_2=45 +lon_0=-96", 20, 60, -130, -60},
     {"merc", 4, {kA, kB, -96}, "+proj=merc +lon_0=-96", -80, 80, -180, 170},
     {"poly", 5, {kA, kB, -96}, "+proj=poly +lon_0=-96", 10, 60, -126, -66},
-    {"omerc", 7, {kA, kB, 0.9996, 40, 0, 47, -122, 35, -110},
-     "+proj=omerc +k_0=0.9996 +lat_0=40 +lat_1=47 +lon_1=-122 +lat_2=35 +lon_2=-110", 30, 50, -125, -105},
+    {"omerc",
+     7,
+     {kA, kB, 0.9996, 40, 0, 47, -122, 35, -110},
+     "+proj=omerc +k_0=0.9996 +lat_0=40 +lat_1=47 +lon_1=-122 +lat_2=35 +lon_2=-110",
+     30,
+     50,
+     -125,
+     -105},
     {"eqdc", 8, {kA, kB, 29.5, 45.5, -96}, "+proj=eqdc +lat_1=29.5 +lat_2=45.5 +lon_0=-96", 20, 60, -130, -60},
     {"vandg", 9, {kR, kR, -96}, "+proj=vandg +lon_0=-96", -70, 70, -270, 80},
     {"stere", 10, {kR, kR, 40, -100}, "+proj=stere +lat_0=40 +lon_0=-100", 0, 80, -150, -50},
@@ -138,8 +144,8 @@ void projInverse(benchmark::State& state, const Setting& s) {
   auto geo = points(s);
   std::vector<PJ_COORD> map(geo.size());
   for (std::size_t i = 0; i < geo.size(); ++i)
-    map[i] = proj_trans(proj.pj, PJ_FWD,
-                        proj_coord(geo[i][0] * projlib::kDegToRad, geo[i][1] * projlib::kDegToRad, 0, 0));
+    map[i] =
+        proj_trans(proj.pj, PJ_FWD, proj_coord(geo[i][0] * projlib::kDegToRad, geo[i][1] * projlib::kDegToRad, 0, 0));
   for (auto _ : state) {
     for (auto& m : map) {
       PJ_COORD c = proj_trans(proj.pj, PJ_INV, m);

@@ -8,8 +8,8 @@
 
 namespace projlib {
 
-double dmsToDegrees(DmsSignMemory& memory, platform::PrintSink& messages, std::string& hemisphere,
-                    double degrees, double minutes, double seconds) {
+double dmsToDegrees(DmsSignMemory& memory, platform::PrintSink& messages, std::string& hemisphere, double degrees,
+                    double minutes, double seconds) {
   hemisphere = qv::upperCase(hemisphere);
   if (hemisphere == "N" || hemisphere == "E") {
     memory.sign = 1;
@@ -21,8 +21,8 @@ double dmsToDegrees(DmsSignMemory& memory, platform::PrintSink& messages, std::s
   return (std::fabs(degrees) + std::fabs(minutes) / 60 + std::fabs(seconds) / 3600) * memory.sign;
 }
 
-void readLatLonDms(platform::Pc& pc, DmsSignMemory& memory, int channel, std::string_view fromFile,
-                   double& latitude, double& longitude) {
+void readLatLonDms(platform::Pc& pc, DmsSignMemory& memory, int channel, std::string_view fromFile, double& latitude,
+                   double& longitude) {
   using qv::ItemKind;
   static constexpr std::array kinds{ItemKind::Number, ItemKind::Number, ItemKind::Number, ItemKind::String,
                                     ItemKind::Number, ItemKind::Number, ItemKind::Number, ItemKind::String};

@@ -20,13 +20,13 @@ struct DmsSignMemory {
 // "N" and "E", - for "S" and "W". The caller's letter is upper-cased in place. Any
 // other letter prints "INVALID CODE " on a line of its own and takes the remembered
 // sign.
-double dmsToDegrees(DmsSignMemory& memory, platform::PrintSink& messages, std::string& hemisphere,
-                    double degrees, double minutes, double seconds);
+double dmsToDegrees(DmsSignMemory& memory, platform::PrintSink& messages, std::string& hemisphere, double degrees,
+                    double minutes, double seconds);
 
 // A latitude and a longitude as two angle groups, eight items: from the text file
 // open on channel when fromFile is exactly "Y", otherwise typed after the prompt
 // "DD,MM,SS,C,DDD,MM,SS,C: " (no question mark).
-void readLatLonDms(platform::Pc& pc, DmsSignMemory& memory, int channel, std::string_view fromFile,
-                   double& latitude, double& longitude);
+void readLatLonDms(platform::Pc& pc, DmsSignMemory& memory, int channel, std::string_view fromFile, double& latitude,
+                   double& longitude);
 
 }  // namespace projlib

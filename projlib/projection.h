@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "platform/print_sink.h"
-#include "projlib/projection_faults.h"
 #include "projlib/projection_families.h"
+#include "projlib/projection_faults.h"
 
 namespace projlib {
 

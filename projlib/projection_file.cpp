@@ -94,7 +94,8 @@ int readItems(platform::Pc& pc, DmsSignMemory& memory, const ProjectionSet& acce
       return kUnknownProjection;
     }
     int index = 2;
-    for (Item item : layout->items) p[index++] = item == Item::Angle ? angle(reader, memory, pc.screen) : number(reader);
+    for (Item item : layout->items)
+      p[index++] = item == Item::Angle ? angle(reader, memory, pc.screen) : number(reader);
     if (!usableParameters(code, p)) {
       message = kUnusableMessage;
       return kUnusableParameters;

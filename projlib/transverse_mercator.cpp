@@ -43,9 +43,11 @@ Status TransverseMercator::forward(double lambda, double phi, double& x, double&
   double n = a / std::sqrt(1 - es * s * s);
   double m = a * meridianDistance(phi, s, c, series);
   x = k0 * n * al * (1 + als / 6 * (1 - ts + cc + als / 20 * (5 - 18 * ts + ts * ts + 72 * cc - 58 * esp)));
-  y = k0 * (m - m0 +
-            n * t * als * (0.5 + als / 24 * (5 - ts + 9 * cc + 4 * cc * cc +
-                                             als / 30 * (61 - 58 * ts + ts * ts + 600 * cc - 330 * esp))));
+  y = k0 *
+      (m - m0 +
+       n * t * als *
+           (0.5 +
+            als / 24 * (5 - ts + 9 * cc + 4 * cc * cc + als / 30 * (61 - 58 * ts + ts * ts + 600 * cc - 330 * esp))));
   return nullptr;
 }
 
@@ -80,11 +82,12 @@ Status TransverseMercator::inverse(double x, double y, double& lambda, double& p
   double r = (1 - es) * n / w;
   double d = x / (n * k0);
   double ds = d * d;
-  phi = phiF - (n * t * ds / r) *
-                   (0.5 - ds / 24 *
-                              (5 + 3 * t2 + 10 * cc - 4 * cs - 9 * esp -
-                               ds / 30 * (61 + 90 * t2 + 298 * cc + 45 * ts - 252 * esp - 3 * cs)));
-  lambda = adjustLongitude(lambda0 + d * (1 - ds / 6 * (1 + 2 * t2 + cc - ds / 20 * (5 - 2 * cc + 28 * t2 - 3 * cs + 8 * esp + 24 * ts))) / c);
+  phi = phiF - (n * t * ds / r) * (0.5 - ds / 24 *
+                                             (5 + 3 * t2 + 10 * cc - 4 * cs - 9 * esp -
+                                              ds / 30 * (61 + 90 * t2 + 298 * cc + 45 * ts - 252 * esp - 3 * cs)));
+  lambda = adjustLongitude(
+      lambda0 +
+      d * (1 - ds / 6 * (1 + 2 * t2 + cc - ds / 20 * (5 - 2 * cc + 28 * t2 - 3 * cs + 8 * esp + 24 * ts))) / c);
   return nullptr;
 }
 

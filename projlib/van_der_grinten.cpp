@@ -110,8 +110,8 @@ Status VanDerGrinten::lowLatitude(double x2, double c, double& lat) {
     double d = c / s - 1 / (1 + k);
     double h = 2 - s;
     double num = y2 - 2 * d * g * h - j * j + x2;
-    double den = ((c * k / (1 - k) + j) / (1 + k)) * g * h +
-                 ((2 * k * k + 1) / k + h * (k - s) / (s + k - 1)) * d * g - (j * j + 1) * j;
+    double den = ((c * k / (1 - k) + j) / (1 + k)) * g * h + ((2 * k * k + 1) / k + h * (k - s) / (s + k - 1)) * d * g -
+                 (j * j + 1) * j;
     double correction = kPi * k * num / (4 * den);
     // The quotients vanish only at latitudes the iteration does not reach from an
     // ordinary start; if it gets there it has failed.

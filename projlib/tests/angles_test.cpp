@@ -1,10 +1,11 @@
 // Degrees, minutes, seconds and a hemisphere letter, with the sign remembered from the
 // last valid letter; and the eight items of a latitude and a longitude.
 
+#include "projlib/angles.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/pc.h"
-#include "projlib/angles.h"
 #include "projlib/tests/projection_test_support.h"
 
 namespace projtest {

@@ -128,8 +128,8 @@ TEST(Conics, InverseBeyondTheApexKeepsTheQuadrant) {
     int code;
     ProjectionParameters p;
   };
-  const Cone cones[] = {{2, {kA, kB, 50, 70, 0}}, {3, {kA, kB, 50, 70, 0}}, {8, {kR, kR, 50, 70, 0}},
-                        {3, {kA, kB, -50, -70, 0}}};
+  const Cone cones[] = {
+      {2, {kA, kB, 50, 70, 0}}, {3, {kA, kB, 50, 70, 0}}, {8, {kR, kR, 50, 70, 0}}, {3, {kA, kB, -50, -70, 0}}};
   for (const Cone& c : cones) {
     Projection pr(c.code, c.p);
     for (double lon : {170.0, -170.0}) {

@@ -2,11 +2,11 @@
 // cosine of the iterations, and the latitude iterations against their forward
 // functions.
 
+#include "projlib/projection_math.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "projlib/projection_math.h"
 
 namespace projlib {
 namespace {

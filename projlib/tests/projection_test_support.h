@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <proj.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "platform/print_sink.h"
+#include "platform/tests/scratch_files.h"
 #include "projlib/projection.h"
 
 namespace projtest {
@@ -133,26 +133,27 @@ inline double groundDistance(const GeoPoint& g1, const GeoPoint& g2, double a) {
 
 inline double mapDistance(const MapPoint& m1, const MapPoint& m2) { return std::hypot(m1[0] - m2[0], m1[1] - m2[1]); }
 
-// A scratch folder made the current directory, for the files a test reads.
+// The test's own scratch folder made the current directory, for the files it reads.
 class ScratchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/projlib_test_XXXXXX";
-    dir_ = mkdtemp(tmpl);
     old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
+    std::filesystem::current_path(qvtest::scratchDirForTest());
   }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { std::filesystem::current_path(old_); }
   static void writeText(const std::string& name, const std::string& text) {
     std::ofstream(name, std::ios::binary) << text;
   }
 
  private:
-  std::filesystem::path dir_;
   std::filesystem::path old_;
 };
+
+// A test name from a case's description.
+inline std::string testName(std::string description) {
+  for (char& ch : description)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return description;
+}
 
 }  // namespace projtest

@@ -56,12 +56,8 @@ TEST_P(WorkedExampleTest, MatchesTheBook) {
   EXPECT_LE(groundDistance(*g, {e.lon, e.lat}, e.p[0]), e.tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Snyder, WorkedExampleTest, ::testing::ValuesIn(kExamples), [](const auto& info) {
-  std::string n = info.param.name;
-  for (char& ch : n)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Snyder, WorkedExampleTest, ::testing::ValuesIn(kExamples),
+                         [](const auto& info) { return testName(info.param.name); });
 
 }  // namespace
 }  // namespace projtest
