@@ -27,6 +27,9 @@ class Backend {
   virtual std::optional<Key> pollKey() = 0;
   // The next key; the screen is shown first. Throws EndOfInput when keys run out.
   virtual Key waitKey() = 0;
+  // No key will ever come again: the scripted keys have run out. A person's keyboard
+  // never ends.
+  virtual bool inputEnded() const { return false; }
   // Run a command line through /bin/sh; its output appears on the screen. Returns
   // the command's exit status.
   virtual int runCommand(const std::string& commandLine) = 0;

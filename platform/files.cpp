@@ -314,6 +314,13 @@ void FileChannels::close(int channel) {
   owned->close();
 }
 
+ChannelCloser::~ChannelCloser() {
+  try {
+    files_.close(channel_);
+  } catch (const BasicError&) {
+  }
+}
+
 void FileChannels::closeAll() noexcept {
   for (auto& c : channels_) {
     if (!c) continue;

@@ -88,6 +88,20 @@ class FileChannels {
   DeviceOpener deviceOpener_;
 };
 
+// Closes a channel when its scope is left, however it is left. An error of that
+// close is swallowed: a caller that must see it closes the channel itself first.
+class ChannelCloser {
+ public:
+  ChannelCloser(FileChannels& files, int channel) : files_(files), channel_(channel) {}
+  ~ChannelCloser();
+  ChannelCloser(const ChannelCloser&) = delete;
+  ChannelCloser& operator=(const ChannelCloser&) = delete;
+
+ private:
+  FileChannels& files_;
+  int channel_;
+};
+
 // A whole text file read at once, for callers that read outside a channel.
 std::string readWholeFile(const std::string& hostPath);
 

@@ -28,6 +28,9 @@ class Keyboard {
   Key wait();
   // Put keys back at the front of the queue, as if not yet read.
   void unread(const Key& key) { queue_.push_front(key); }
+  // Nothing is queued and the back end will give no more keys (scripted keys ran
+  // out): a loop that polls while it waits for a device can end as a wait would.
+  bool inputEnded() const { return queue_.empty() && backend_.inputEnded(); }
 
   void bindTrap(std::function<void()> handler) { handler_ = std::move(handler); }
   void setTrap(Trap state);

@@ -197,6 +197,15 @@ std::size_t SerialChannel::bytesWaiting() {
 
 bool SerialChannel::atEnd() { return bytesWaiting() == 0; }
 
+int SerialChannel::readByte(double seconds) {
+  if (buffer_.empty() && !fill(seconds < 0 ? 0 : seconds)) return -1;
+  // The reader of raw bytes keeps its own line ends: no line feed is held back for it.
+  dropLineFeed_ = false;
+  auto c = static_cast<unsigned char>(buffer_[0]);
+  buffer_.erase(0, 1);
+  return c;
+}
+
 int SerialChannel::width() const { return INT_MAX; }
 
 void SerialChannel::writeBytes(std::string_view bytes) {

@@ -52,6 +52,10 @@ class SerialChannel : public Channel, public TextStream, public PrintSink {
   double replyTimeout() const { return replyTimeout_; }
   // Bytes that can be read at once, without waiting.
   std::size_t bytesWaiting();
+  // The next byte exactly as it came (a carriage return stays 13, a line feed 10),
+  // for devices whose records have their own rules; waits at most seconds for it, so
+  // the caller can look at the keyboard between short waits. -1 when none came.
+  int readByte(double seconds);
 
   int peek() override;
   int get() override;

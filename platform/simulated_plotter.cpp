@@ -1,9 +1,6 @@
 #include "platform/simulated_plotter.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -12,46 +9,20 @@
 namespace platform {
 
 SimulatedPlotter::SimulatedPlotter(Settings settings) : settings_(settings) {
-  master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (master_ < 0) return;
-  if (::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
-    ::close(master_);
-    master_ = -1;
-    return;
-  }
-  char name[128];
-  if (::ptsname_r(master_, name, sizeof name) != 0) {
-    ::close(master_);
-    master_ = -1;
-    return;
-  }
-  // The plotter holds the device open itself, so the terminal lives on between the
-  // program's opens and closes; it starts raw, as a serial line is.
-  slave_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (slave_ >= 0) {
-    termios t;
-    if (::tcgetattr(slave_, &t) == 0) {
-      ::cfmakeraw(&t);
-      ::tcsetattr(slave_, TCSANOW, &t);
-    }
-  }
-  slavePath_ = name;
-  thread_ = std::thread([this] { run(); });
+  if (!terminal_.path().empty()) thread_ = std::thread([this] { run(); });
 }
 
 SimulatedPlotter::~SimulatedPlotter() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
-  if (slave_ >= 0) ::close(slave_);
-  if (master_ >= 0) ::close(master_);
 }
 
 void SimulatedPlotter::run() {
   while (!stop_) {
-    pollfd p{master_, POLLIN, 0};
+    pollfd p{terminal_.master(), POLLIN, 0};
     if (::poll(&p, 1, 20) <= 0) continue;
     char buf[512];
-    ssize_t n = ::read(master_, buf, sizeof buf);
+    ssize_t n = ::read(terminal_.master(), buf, sizeof buf);
     if (n <= 0) continue;
     for (ssize_t i = 0; i < n; ++i) take(buf[i]);
   }
@@ -98,7 +69,7 @@ void SimulatedPlotter::take(char c) {
 void SimulatedPlotter::reply(const std::string& text) {
   if (settings_.silent) return;
   std::string line = text + "\r";
-  ssize_t ignored = ::write(master_, line.data(), line.size());
+  ssize_t ignored = ::write(terminal_.master(), line.data(), line.size());
   (void)ignored;
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/pseudo_terminal.h"
+
 namespace platform {
 
 class SimulatedPlotter {
@@ -30,7 +32,7 @@ class SimulatedPlotter {
   SimulatedPlotter& operator=(const SimulatedPlotter&) = delete;
 
   // The device a program opens; empty when no pseudo-terminal could be had.
-  const std::string& devicePath() const { return slavePath_; }
+  const std::string& devicePath() const { return terminal_.path(); }
   // Everything received so far, once nothing more has come for a moment.
   std::string received();
   // The point "OD;" reports from now on.
@@ -42,9 +44,7 @@ class SimulatedPlotter {
   void reply(const std::string& text);
 
   Settings settings_;
-  int master_ = -1;
-  int slave_ = -1;
-  std::string slavePath_;
+  PseudoTerminal terminal_;
   std::mutex mutex_;
   std::string received_;
   std::string instruction_;

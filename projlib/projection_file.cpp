@@ -111,22 +111,11 @@ int readItems(platform::Pc& pc, DmsSignMemory& memory, const ProjectionSet& acce
   return kProjectionFileFaulty;
 }
 
-// Closes channel 5 however the read is left.
-struct ChannelCloser {
-  platform::Pc& pc;
-  ~ChannelCloser() {
-    try {
-      pc.files.close(kChannel);
-    } catch (const platform::BasicError&) {
-    }
-  }
-};
-
 }  // namespace
 
 void readProjectionFile(platform::Pc& pc, DmsSignMemory& memory, const ProjectionSet& accepted, int& code,
                         ProjectionParameters& parameters, double& centreLongitude, int& err) {
-  ChannelCloser closer{pc};
+  platform::ChannelCloser closer(pc.files, kChannel);  // however the read is left
   err = kProjectionFileRead;
   for (int i = 0; i < 8; ++i) parameters[i] = 0;
   std::string_view message;

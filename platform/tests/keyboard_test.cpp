@@ -42,6 +42,16 @@ TEST(ScriptedKeys, BytesAndEscapeSequencesBecomePcKeys) {
   for (const auto& c : cases) EXPECT_EQ(allKeys(c.input), c.keys) << c.input;
 }
 
+TEST(ScriptedKeys, TheInputHasEndedOnceTheLastKeyIsTakenAndNothingIsPutBack) {
+  auto pc = makeScriptedPc("a");
+  EXPECT_FALSE(pc->keyboard.inputEnded());
+  auto k = pc->keyboard.poll();
+  ASSERT_TRUE(k);
+  EXPECT_TRUE(pc->keyboard.inputEnded());
+  pc->keyboard.unread(*k);
+  EXPECT_FALSE(pc->keyboard.inputEnded());
+}
+
 TEST(ScriptedScreens, WrittenBeforeEachWaitOnlyWhenChangedAndAtTheEnd) {
   std::string screens;
   auto pc = makeScriptedPc("xy", &screens);

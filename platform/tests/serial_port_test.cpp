@@ -6,6 +6,7 @@
 #include "platform/error.h"
 #include "platform/pc.h"
 #include "platform/simulated_plotter.h"
+#include "platform/simulated_tablet.h"
 
 namespace platform {
 namespace {
@@ -116,6 +117,45 @@ TEST_F(SerialChannelTest, ModesGiveTheirDirectionsOnly) {
   pc_->files.close(4);
   pc_->files.open(4, "COM2:9600,N,8,1", FileMode::Input);
   EXPECT_THROW(pc_->files.output(4), BasicError);
+}
+
+TEST(SerialChannelBytes, RawBytesKeepTheirLineEndsAndAReadWaitsOnlyItsTime) {
+  SimulatedTablet tablet;
+  ASSERT_FALSE(tablet.devicePath().empty()) << "no pseudo-terminal";
+  auto pc = makeScriptedPc("", nullptr, Environment({"QV_COM1=" + tablet.devicePath()}, ""));
+  pc->files.open(1, "COM1:9600,N,8,1", FileMode::Random);
+  auto* port = dynamic_cast<SerialChannel*>(&pc->files.channel(1));
+  ASSERT_NE(port, nullptr);
+  EXPECT_EQ(port->readByte(0.05), -1);
+  tablet.send("\nA\r\nB\r");
+  std::string got;
+  for (int c = port->readByte(1); c >= 0; c = port->readByte(0.05)) got += static_cast<char>(c);
+  EXPECT_EQ(got, "\nA\r\nB\r");
+  // A record read by lines after raw bytes has no line feed held back.
+  tablet.send("\nC\r");
+  EXPECT_EQ(port->readByte(1), '\n');
+  EXPECT_EQ(port->get(), 'C');
+  EXPECT_EQ(port->readByte(1), '\r');
+  tablet.hangUp();
+  try {
+    port->readByte(1);
+    FAIL() << "read from a tablet that went away";
+  } catch (const BasicError& e) {
+    EXPECT_EQ(e.number(), err::DeviceIoError);
+  }
+}
+
+TEST(SimulatedTabletRecords, FieldsAtTheirColumns) {
+  SimulatedTablet::Layout l;
+  EXPECT_EQ(SimulatedTablet(l).record(1234, 56, "A"), "01234,00056,A");
+  l.buttonColumn = 1;
+  l.buttonLength = 2;
+  l.xColumn = 4;
+  l.yColumn = 10;
+  l.yLength = 6;
+  l.length = 16;
+  l.filler = ' ';
+  EXPECT_EQ(SimulatedTablet(l).record(-12, 7, "3"), "3  -0012 000007 ");
 }
 
 TEST(SerialPorts, DevicesComeFromTheSettingsOrTheDefaults) {
