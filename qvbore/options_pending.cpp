@@ -10,7 +10,6 @@ void notAvailable(SharedState& state) { showNoticeAndWait(state, "THIS OPTION IS
 }  // namespace
 
 void startDataBase(SharedState& state, std::string&) { notAvailable(state); }
-void digitizeWellLocations(SharedState& state, const std::string&) { notAvailable(state); }
 void deleteWell(SharedState& state, const std::string&) { notAvailable(state); }
 void recoverWell(SharedState& state, const std::string&) { notAvailable(state); }
 void enterUnitRecords(SharedState& state, const std::string&) { notAvailable(state); }

@@ -10,6 +10,8 @@
 #include "biolib/data_base.h"
 #include "borelib/plot_state.h"
 #include "platform/pc.h"
+#include "projlib/angles.h"
+#include "projlib/projection.h"
 #include "qvbore/common/bed_list.h"
 #include "qvbore/common/numeric_helpers.h"
 
@@ -64,11 +66,18 @@ struct SharedState {
   float datumLevel = 0;
   biolib::DatumSettings datum() const { return {hangFlag, datumBed1, datumBed2, datumLevel}; }
 
-  // Projection.
+  // Projection: the parameters of the last .PRJ file read, the points passed to the
+  // transformation, the constants it holds (for setupCode) and the sign of the last
+  // hemisphere letter of an angle typed or read.
   std::string projectionFileName;
   int projectionCode = 0;
   int setupCode = 0;
   double centreLongitude = 0;
+  projlib::ProjectionParameters projectionParameters{};
+  projlib::GeoPoint geoPoint{};
+  projlib::MapPoint mapPoint{};
+  projlib::Projector projector{projlib::kQvboreProjections, pc.screen};
+  projlib::DmsSignMemory dmsSigns;
 
   // The device, units, screen line style and window of the plot being drawn.
   borelib::PlotSettings plot;

@@ -11,7 +11,6 @@ namespace {
 using qvtest::DataBaseFolder;
 
 const char* kRefusal = "You must start or open a DATA BASE before using options 3-11";
-const char* kNotYet = "THIS OPTION IS NOT AVAILABLE YET";
 
 class OpenDataBase : public DataBaseFolder {};
 
@@ -25,7 +24,8 @@ TEST_F(OpenDataBase, TheCommandLineNameIsOpenedWithoutAskingAndTheBedFileIsAsked
   EXPECT_NE(screens.find("Enter Filename for Valid Bed Identifiers: ?\n"), std::string::npos);
   EXPECT_NE(screens.find("DATA BASE: MYDATA "), std::string::npos);
   EXPECT_NE(screens.find("BED FILE : MYDATA.BED "), std::string::npos);
-  EXPECT_NE(screens.find(kNotYet), std::string::npos);
+  // Option 3 ran: it looked for its tablet settings, which this folder lacks.
+  EXPECT_NE(screens.find("(CONFIG7.DIG)\nHIT ANY KEY TO RETURN TO MAIN MENU"), std::string::npos);
   EXPECT_EQ(screens.find(kRefusal), std::string::npos);
 }
 
