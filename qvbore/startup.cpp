@@ -76,9 +76,8 @@ void readScreenType(SharedState& state) {
     // The message stays on the screen: the program ends without clearing it.
     pc.endProgram(kInvalidScreenType);
   }
-  // The text screen has as many rows as the graphics mode of the plots, so that the
-  // messages of the last text row have their place in both.
-  pc.video.setTextRows(state.screen.lastTextRow);
+  // The last text row belongs to the graphics mode of the plots (30 rows in the VGA
+  // mode); the menus and dialogues of the text mode keep its 25 rows.
 }
 
 void readPlotterConfig(SharedState& state) {

@@ -91,12 +91,12 @@ TEST_F(QvboreProcess, ConfigurationFileNamesAreFoundWhateverTheirCase) {
   EXPECT_EQ(run("13\n").status, 0);
 }
 
-TEST_F(QvboreProcess, TheScreenTypeSetsTheTextRowsAndAnUnknownOneEndsTheProgram) {
+TEST_F(QvboreProcess, AKnownScreenTypeKeepsTheTextModeAndAnUnknownOneEndsTheProgram) {
   copyConfig({"CONFIG8.PLT", "CONFIG8.DIG"});
   struct Case {
     const char* file;
-    int rows;  // 0: refused
-  } cases[] = {{"VGAC\r\n", 30}, {"EGAC\r\n", 25}, {"CGAC", 25}, {"vgac\r\n", 0}, {"", 0}};
+    int rows;  // rows of the text mode; 0: refused
+  } cases[] = {{"VGAC\r\n", 25}, {"EGAC\r\n", 25}, {"CGAC", 25}, {"vgac\r\n", 0}, {"", 0}};
   for (const auto& c : cases) {
     std::ofstream(dir_ + "/cfg/CONFIG8.SCR", std::ios::trunc) << c.file;
     ProgramRun r = run("13\n");
