@@ -15,7 +15,8 @@ constexpr std::string_view kVariableField = " ####.####";
 // the print template does, but without the percent sign, so that it reads back.
 std::string numberField(std::string_view field, qv::UsingValue value) {
   std::string text = qv::formatUsing(field, {std::move(value)});
-  if (!text.empty() && text.front() == '%') text.erase(0, 1);
+  auto mark = text.find_first_not_of(' ');
+  if (mark != std::string::npos && text[mark] == '%') text.erase(mark, 1);
   return text;
 }
 

@@ -215,5 +215,18 @@ TEST_F(Selection, MergeAsksAgainForAnInputThatIsTheOutputOrMissing) {
   EXPECT_EQ(out.wellIds(), (std::vector<std::string>{"S-1", "S-2", "A-1"}));
 }
 
+TEST_F(Selection, TrimKeepsWellsOnTheBorderAndLeavesThoseWithoutARunOut) {
+  makeDataBase("GRID", 0,
+               {{wellRecord("INSIDE", 1, 1, 0.5, 0.5), {bed("B", 0, 1)}},
+                {wellRecord("EDGE", 1, 1, 0.5, 0), {bed("B", 0, 1)}},
+                {wellRecord("VERTEX", 1, 1, 1, 1), {bed("B", 0, 1)}},
+                {wellRecord("OUTSIDE", 1, 1, 0.5, 1.5), {bed("B", 0, 1)}},
+                {wellRecord("NORUN", 1, 1, 0.5, 0.5), {}}});
+  // The unit square, with lower-case hemisphere letters.
+  writeText("SQUARE.TXT", "0,0,0,n,0,0,0,e\r\n0,0,0,N,1,0,0,E\r\n1,0,0,N,1,0,0,e\r\n1,0,0,n,0,0,0,E\r\n");
+  ASSERT_EQ(runUtility("4\nGRID\nSQUARE.TXT\nN\nOUT\nT\n12\n"), 0);
+  EXPECT_EQ(readDataBase("OUT").wellIds(), (std::vector<std::string>{"INSIDE", "EDGE", "VERTEX"}));
+}
+
 }  // namespace
 }  // namespace qvtest

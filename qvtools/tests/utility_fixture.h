@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -111,7 +112,7 @@ class UtilityFolder : public ::testing::Test {
     if (w.beds.empty() && !w.emptyRun) {
       biolib::appendWell(db, h, written);
     } else {
-      biolib::BedArrays beds(biolib::kUtilityBedCapacity);
+      biolib::BedArrays beds(std::max(1, static_cast<int>(w.beds.size())));
       for (std::size_t i = 0; i < w.beds.size(); ++i) {
         beds.bedIds[i] = w.beds[i].id;
         beds.bedTops[i] = w.beds[i].top;
