@@ -111,8 +111,8 @@ void BM_MergeTwo(benchmark::State& state) {
   int wells = static_cast<int>(state.range(0));
   prepare(wells);
   std::string keys = output().string() + "\nMERGED\n41,0,0,N,106,0,0,W\n40,0,0,N,106,0,0,W\n40,0,0,N,105,0,0,W\n" +
-                     "41,0,0,N,105,0,0,W\n2\n" + dataBase(wells, 'A').string() + "\n" +
-                     dataBase(wells, 'B').string() + "\n\n";
+                     "41,0,0,N,105,0,0,W\n2\n" + dataBase(wells, 'A').string() + "\n" + dataBase(wells, 'B').string() +
+                     "\n\n";
   for (auto _ : state) {
     state.PauseTiming();
     removeOutput();

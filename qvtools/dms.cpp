@@ -7,9 +7,7 @@
 namespace qvtools {
 namespace {
 
-double signOf(std::string_view letter, const char* positive) {
-  return qv::upperCase(letter) == positive ? 1.0 : -1.0;
-}
+double signOf(std::string_view letter, const char* positive) { return qv::upperCase(letter) == positive ? 1.0 : -1.0; }
 
 }  // namespace
 

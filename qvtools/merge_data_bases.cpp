@@ -19,9 +19,8 @@ constexpr const char* kCornerNames[] = {"NW", "SW", "SE", "NE"};
 float askVariableCount(UtilityState& state) {
   static constexpr qv::ItemKind kOneNumber[] = {qv::ItemKind::Number};
   for (;;) {
-    double value = qv::inputItems(state.pc, "ENTER THE NUMBER OF NUMERIC VARIABLES: ", kOneNumber, true, false)
-                       .front()
-                       .number;
+    double value =
+        qv::inputItems(state.pc, "ENTER THE NUMBER OF NUMERIC VARIABLES: ", kOneNumber, true, false).front().number;
     auto count = static_cast<float>(value);
     if (isVariableCount(count)) return count;
     state.pc.screen.line("THE NUMBER OF NUMERIC VARIABLES IS 0 TO " + std::to_string(kMaxVariableCount));

@@ -52,11 +52,10 @@ void selectByBeds(UtilityState& state, bool onlyListedBeds) {
   const BedSet listed(ids.begin(), ids.end());
 
   OpenInput input(state, inputName);
-  copyIntoNewDataBase(state, input,
-                      {.inputName = inputName, .textFiles = {listName}, .keep = [&](UtilityState& s) {
-                         if (!holdsListedBed(s, listed)) return kLeaveOut;
-                         return onlyListedBeds ? keepListedBeds(s, listed) : s.bedCount;
-                       }});
+  copyIntoNewDataBase(state, input, {.inputName = inputName, .textFiles = {listName}, .keep = [&](UtilityState& s) {
+                                       if (!holdsListedBed(s, listed)) return kLeaveOut;
+                                       return onlyListedBeds ? keepListedBeds(s, listed) : s.bedCount;
+                                     }});
 }
 
 }  // namespace

@@ -29,18 +29,21 @@ void selectWellsById(UtilityState& state) {
   // A well is copied once however often it is listed: any equal entry selects it.
   const std::unordered_set<std::string> listed(ids.begin(), ids.end());
   // Wells without beds are copied too; deleted ones never.
-  auto selected = [&](const biolib::WellRecord& well) { return !biolib::isDeleted(well) && listed.contains(well.wellId); };
+  auto selected = [&](const biolib::WellRecord& well) {
+    return !biolib::isDeleted(well) && listed.contains(well.wellId);
+  };
 
   OpenInput input(state, inputName);
-  std::optional<long> copied = copyIntoNewDataBase(
-      state, input,
-      {.inputName = inputName, .textFiles = {listName}, .titlePrompt = "ENTER TITLE FOR OUTPUT DATA BASE: ",
-       .chosen = selected});
+  std::optional<long> copied = copyIntoNewDataBase(state, input,
+                                                   {.inputName = inputName,
+                                                    .textFiles = {listName},
+                                                    .titlePrompt = "ENTER TITLE FOR OUTPUT DATA BASE: ",
+                                                    .chosen = selected});
   if (!copied) return;
 
   pc.screen.clear();
-  pc.screen.line("INPUT COUNT= " + qv::freeForm(static_cast<std::int32_t>(ids.size())) + "  OUTPUT COUNT= " +
-                 qv::freeForm(static_cast<std::int32_t>(*copied)));
+  pc.screen.line("INPUT COUNT= " + qv::freeForm(static_cast<std::int32_t>(ids.size())) +
+                 "  OUTPUT COUNT= " + qv::freeForm(static_cast<std::int32_t>(*copied)));
   hitEnterToContinue(state);
 }
 

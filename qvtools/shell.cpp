@@ -65,10 +65,10 @@ void showMenuScreen(UtilityState& state) {
 // choice (0).
 int readChoice(UtilityState& state) {
   static constexpr qv::ItemKind kOneNumber[] = {qv::ItemKind::Number};
-  double value = qv::inputItems(state.pc, "                                 ENTER CHOICE BY NUMBER: ", kOneNumber, true,
-                                false)
-                     .front()
-                     .number;
+  double value =
+      qv::inputItems(state.pc, "                                 ENTER CHOICE BY NUMBER: ", kOneNumber, true, false)
+          .front()
+          .number;
   double choice = qv::roundHalfEven(value);
   return choice >= 1 && choice <= kExitChoice ? static_cast<int>(choice) : 0;
 }
@@ -97,9 +97,9 @@ void showTitleScreen(UtilityState& state) {
 
 bool runOption(UtilityState& state, int choice) {
   using Option = void (*)(UtilityState&);
-  static constexpr Option kOptions[] = {selectWellsById,   exportAscii, importAscii,     trimOnPolygon,
-                                        mergeDataBases,    selectWellsByBeds, selectBeds, dropFaultyWells,
-                                        checkBedIds,       listBedIds,  translateBedIds};
+  static constexpr Option kOptions[] = {selectWellsById, exportAscii,       importAscii,    trimOnPolygon,
+                                        mergeDataBases,  selectWellsByBeds, selectBeds,     dropFaultyWells,
+                                        checkBedIds,     listBedIds,        translateBedIds};
   if (choice < 1 || choice > static_cast<int>(std::size(kOptions))) return false;
   try {
     kOptions[choice - 1](state);

@@ -8,6 +8,7 @@
 #include "qvtools/input_data_base.h"
 
 namespace qvtools {
+
 TextChannel::~TextChannel() {
   try {
     files_.close(kTextChannel);
@@ -26,17 +27,16 @@ std::string TextItems::text() { return reader_.readString(); }
 
 std::string TextItems::trimmedText() { return trimBlanks(text()); }
 
-double TextItems::number() {
-  std::optional<double> value = reader_.readNumberChecked();
+template <typename T>
+T TextItems::checked(std::optional<T> value) const {
   if (!value) problem("HOLDS TEXT WHERE A NUMBER BELONGS");
+  if (!std::isfinite(*value)) problem("HOLDS A NUMBER TOO LARGE");
   return *value;
 }
 
-float TextItems::single() {
-  std::optional<float> value = reader_.readSingleChecked();
-  if (!value) problem("HOLDS TEXT WHERE A NUMBER BELONGS");
-  return *value;
-}
+double TextItems::number() { return checked(reader_.readNumberChecked()); }
+
+float TextItems::single() { return checked(reader_.readSingleChecked()); }
 
 int TextItems::integer(int low, int high, std::string_view what) {
   double value = qv::roundHalfEven(number());

@@ -64,6 +64,10 @@ class TextItems {
   [[noreturn]] void problem(const std::string& what) const;
 
  private:
+  // A number item's value: a problem when it is not a number or beyond the type's range.
+  template <typename T>
+  T checked(std::optional<T> value) const;
+
   platform::TextStream& stream_;
   qv::ItemReader reader_;
   std::string entry_;

@@ -82,11 +82,9 @@ void translateBedIds(UtilityState& state) {
   if (inputName.empty()) return;
   OpenInput input(state, inputName);
   // Wells without beds are left out; the header is kept true after every well.
-  copyIntoNewDataBase(
-      state, input,
-      {.inputName = inputName, .textFiles = {fileName}, .keep = [&](UtilityState& s) {
-         return s.bedCount == 0 ? kLeaveOut : translate(s, table);
-       }});
+  copyIntoNewDataBase(state, input, {.inputName = inputName, .textFiles = {fileName}, .keep = [&](UtilityState& s) {
+                                       return s.bedCount == 0 ? kLeaveOut : translate(s, table);
+                                     }});
 }
 
 }  // namespace qvtools

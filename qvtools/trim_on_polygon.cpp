@@ -71,24 +71,27 @@ void trimOnPolygon(UtilityState& state) {
   pc.screen.line("DO YOU WANT THE MIN AND MAX OF THE POLYGON AS ");
   std::array<biolib::LatLon, 4> corners = state.inputHeader.corners;
   if (askYesNo(state, "THE OUTPUT DATA BASE CORNERS?(Y/N): ") == "Y") {
-    corners = {{{polygon.maxY, polygon.minX}, {polygon.minY, polygon.minX}, {polygon.minY, polygon.maxX},
+    corners = {{{polygon.maxY, polygon.minX},
+                {polygon.minY, polygon.minX},
+                {polygon.minY, polygon.maxX},
                 {polygon.maxY, polygon.maxX}}};
   }
-  copyIntoNewDataBase(state, input,
-                      {.inputName = inputName,
-                       .textFiles = {borderName},
-                       .titlePrompt = "ENTER TITLE FOR OUTPUT DATA BASE: ",
-                       .chosen = [&](const biolib::WellRecord& well) { return hasBedRun(well) && keeps(polygon, well); },
-                       .corners = corners,
-                       .beforeCopy =
-                           [&] {
-                             pc.screen.clear();
-                             blankProgressRow(state);
-                           },
-                       .eachWell =
-                           [&](long wellNumber) {
-                             if (hasBedRun(state.well)) showProgress(state, wellNumber);
-                           }});
+  copyIntoNewDataBase(
+      state, input,
+      {.inputName = inputName,
+       .textFiles = {borderName},
+       .titlePrompt = "ENTER TITLE FOR OUTPUT DATA BASE: ",
+       .chosen = [&](const biolib::WellRecord& well) { return hasBedRun(well) && keeps(polygon, well); },
+       .corners = corners,
+       .beforeCopy =
+           [&] {
+             pc.screen.clear();
+             blankProgressRow(state);
+           },
+       .eachWell =
+           [&](long wellNumber) {
+             if (hasBedRun(state.well)) showProgress(state, wellNumber);
+           }});
 }
 
 }  // namespace qvtools

@@ -39,8 +39,8 @@ std::optional<long> copyIntoNewDataBase(UtilityState& state, OpenInput& input, c
   OutputDataBase output(state.pc.files);
   if (createOutputDataBase(state, output, inputs) == CreateStatus::Cancelled) return std::nullopt;
   std::string title = askTitle(state, plan.titlePrompt);
-  output.writeOutputHeader(newOutputHeader(title, state.inputHeader.variableCount,
-                                           plan.corners.value_or(state.inputHeader.corners)));
+  output.writeOutputHeader(
+      newOutputHeader(title, state.inputHeader.variableCount, plan.corners.value_or(state.inputHeader.corners)));
   if (plan.beforeCopy) plan.beforeCopy();
   long copied = copyWells(state, output, plan.chosen, plan.keep, plan.eachWell);
   input.close();

@@ -70,14 +70,13 @@ TEST_F(Exchange, TextsTheItemRulesWouldChangeAreQuotedAndWideNumbersKeptWhole) {
                 {wellRecord("PLAIN", 5, 6, 7, 8), {{"SAND", 0, 1, {}}}}},
                " TITLE, WITH A COMMA");
   std::string text = exportOf("ODD");
-  EXPECT_EQ(text,
-            "\" TITLE, WITH A COMMA                \"\r\n" + kCornerLines + " 1 \r\n" +
-                "\"            \", -100.50000 -1000.25000 123456 100000 10000 900   1\r\n"
-                "\" LEAD   \", -12345     0 12345.5000\r\n"
-                "\"A,B         \",   3.00000    4.00000     1     2    0  90   1\r\n"
-                "\"\"Q      \",     0     1    0.0000\r\n"
-                "PLAIN       ,   7.00000    8.00000     5     6    0  90   1\r\n"
-                "SAND    ,     0     1    0.0000\r\n");
+  EXPECT_EQ(text, "\" TITLE, WITH A COMMA                \"\r\n" + kCornerLines + " 1 \r\n" +
+                      "\"            \", -100.50000 -1000.25000 123456 100000 10000 900   1\r\n"
+                      "\" LEAD   \", -12345     0 12345.5000\r\n"
+                      "\"A,B         \",   3.00000    4.00000     1     2    0  90   1\r\n"
+                      "\"\"Q      \",     0     1    0.0000\r\n"
+                      "PLAIN       ,   7.00000    8.00000     5     6    0  90   1\r\n"
+                      "SAND    ,     0     1    0.0000\r\n");
 
   importAs("OUT.TXT", "BACK");
   StoredDataBase back = readDataBase("BACK");
@@ -110,8 +109,7 @@ TEST_F(Exchange, ARoundTripKeepsWhatTheFileHolds) {
   EXPECT_EQ(back.header.variableCount, 3);
   EXPECT_EQ(back.header.title, qv::fixWidth("FIXTURE AREA", 36));
   // Deleted wells and wells without a run are left out; the empty run of C-3 stays.
-  EXPECT_EQ(back.wellIds(),
-            (std::vector<std::string>{"A-1", "C-3", "F-6", "F-6", "G-7", "H-8", "I-9", "J-10", "E-5"}));
+  EXPECT_EQ(back.wellIds(), (std::vector<std::string>{"A-1", "C-3", "F-6", "F-6", "G-7", "H-8", "I-9", "J-10", "E-5"}));
   const TestWell& a1 = back.wells[0];
   EXPECT_EQ(a1.record.bearing, 30);
   EXPECT_EQ(a1.record.plunge, 80);
@@ -158,6 +156,8 @@ const BadFile kBadFiles[] = {
      "WELL 1 (W-1) HAS A NUMBER OF BEDS OUTSIDE 0 TO 400"},
     {"text where a number belongs", kHeader + "0\r\nW-1,1,2,3,4,5,6,0\r\nW-2,1,2,HIGH,4,5,6,0\r\n",
      "FILE BAD.TXT: WELL 2 (W-2) HOLDS TEXT WHERE A NUMBER BELONGS"},
+    {"a number beyond a single", kHeader + "0\r\nW-1,1,2,3E39,4,5,6,0\r\n",
+     "FILE BAD.TXT: WELL 1 (W-1) HOLDS A NUMBER TOO LARGE"},
     {"an unquoted comma in the title", "A, B\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0\r\n",
      "FILE BAD.TXT: THE HEADER HOLDS TEXT WHERE A NUMBER BELONGS"},
     {"the end inside the beds", kHeader + "1\r\nW-1,1,2,3,4,5,6,2\r\nSAND,0,10,1\r\nCOAL,10\r\n",
@@ -187,6 +187,13 @@ TEST_F(Exchange, TheImportNeverWritesOverItsOwnFile) {
   ASSERT_EQ(runUtility("2\nFIX\nfix.bsf\n \n12\n"), 0);
   EXPECT_TRUE(screensHold("FILE fix.bsf IS AN INPUT OF THIS OPTION AND CANNOT BE ITS OUTPUT"));
   EXPECT_EQ(readDataBase("FIX").wells.size(), fixtureWells().size());
+}
+
+TEST_F(Exchange, AFullDiskDuringTheExportIsReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  std::filesystem::create_symlink("/dev/full", "FULL.TXT");
+  ASSERT_EQ(runUtility("2\nFIX\nFULL.TXT\n 12\n"), 0);
+  EXPECT_TRUE(screensHold("AN ERROR       61            HAS OCCURRED(SEE BASICA MANUAL\nDisk full"));
 }
 
 }  // namespace
