@@ -75,6 +75,10 @@ class FileChannels {
   RecordFile& records(int channel);
   bool eof(int channel);
 
+  // What is open on a channel, for the settings of a device (the reply time of a
+  // serial port); raises Bad file name or number when the channel is not open.
+  Channel& channel(int channel) { return at(channel); }
+
   // Device names are matched by the text before the colon ("COM1", "LPT1").
   void setDeviceOpener(DeviceOpener opener) { deviceOpener_ = std::move(opener); }
 
