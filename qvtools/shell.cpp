@@ -86,6 +86,7 @@ void reportFailure(UtilityState& state, const platform::BasicError& error) {
 }  // namespace
 
 void showTitleScreen(UtilityState& state) {
+  state.pc.video.setMode(0);
   blueScreenWithBox(state);
   writeAt(state, 6, 25, "    Q  V  T  O  O  L  S");
   writeAt(state, 8, 25, "   VERSION 8.0 FOR LINUX");
