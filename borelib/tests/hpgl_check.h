@@ -62,7 +62,8 @@ inline std::vector<std::string> hpglGrammarErrors(const std::string& text) {
     for (const auto& f : forms) known = known || std::regex_match(line, f);
     // HP-GL numbers are 16-bit: a coordinate beyond that is an error of the writer.
     std::smatch m;
-    if (known && std::regex_match(line, m, std::regex("PA ?(-?\\d+),(-?\\d+);"))) {
+    static const std::regex position("PA ?(-?\\d+),(-?\\d+);");
+    if (known && std::regex_match(line, m, position)) {
       long x = std::stol(m[1]), y = std::stol(m[2]);
       if (x < -32768 || x > 32767 || y < -32768 || y > 32767) known = false;
     }
@@ -140,17 +141,17 @@ inline void replayOnScreen(const std::string& text, platform::GraphicsScreen& pi
   std::istringstream in(text);
   std::string line;
   bool down = false;
-  std::smatch m;
-  static const std::regex position("PA ?(-?\\d+),(-?\\d+);"), circle("CI ?(-?\\d+) ,5;");
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    int x = 0, y = 0;
+    char end = 0;
     if (line == "PU;") down = false;
     else if (line == "PD;") down = true;
-    else if (std::regex_match(line, m, position)) {
-      if (down) picture.lineTo(std::stoi(m[1]), std::stoi(m[2]), drawColour);
-      else picture.pset(std::stoi(m[1]), std::stoi(m[2]), moveColour);
-    } else if (std::regex_match(line, m, circle)) {
-      picture.circle(picture.currentX(), picture.currentY(), std::stoi(m[1]), drawColour);
+    else if (std::sscanf(line.c_str(), "PA%d,%d%c", &x, &y, &end) == 3 && end == ';') {
+      if (down) picture.lineTo(x, y, drawColour);
+      else picture.pset(x, y, moveColour);
+    } else if (std::sscanf(line.c_str(), "CI%d ,5%c", &x, &end) == 2 && end == ';') {
+      picture.circle(picture.currentX(), picture.currentY(), x, drawColour);
     }
   }
 }
