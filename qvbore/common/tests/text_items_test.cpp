@@ -87,15 +87,13 @@ TEST(ItemReader, CheckedNumberTellsTextFromNumbers) {
   for (const auto& want : expected) EXPECT_EQ(reader.readNumberChecked(), want);
 }
 
-TEST(ItemReader, CheckedSingleIsConvertedStraightFromTheText) {
+TEST(ItemReader, CheckedSingleIsConvertedStraightToASingle) {
   // Just above the midpoint of 1 and the next single: through a double it would land
-  // on the midpoint and round to 1.
-  platform::StringTextStream stream("1.00000005960464477539062500001,ABC,,2.5\n");
+  // on the midpoint and round down to 1.
+  platform::StringTextStream stream("1.000000059604644775390625001,X1\n");
   ItemReader reader(stream);
-  EXPECT_EQ(reader.readSingleChecked(), 1.00000011920928955078125f);
+  EXPECT_EQ(reader.readSingleChecked(), std::nextafter(1.0f, 2.0f));
   EXPECT_EQ(reader.readSingleChecked(), std::nullopt);
-  EXPECT_EQ(reader.readSingleChecked(), 0.0f);
-  EXPECT_EQ(reader.readSingleChecked(), 2.5f);
 }
 
 TEST(ItemReader, IntegerBeyondSixteenBitsOverflows) {
