@@ -1,4 +1,4 @@
-#include "fontconv/hershey_font.h"
+#include "borelib/fontconv/hershey_font.h"
 
 #include <algorithm>
 #include <cmath>

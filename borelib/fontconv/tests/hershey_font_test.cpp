@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "borelib/stroke_font.h"
-#include "fontconv/hershey_font.h"
+#include "borelib/fontconv/hershey_font.h"
 
 namespace fontconv {
 namespace {

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "fontconv/hershey_font.h"
+#include "borelib/fontconv/hershey_font.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
