@@ -36,12 +36,13 @@ class DataBaseFolder : public ::testing::Test {
 
   // A data base with a title and corners, and the wells given (without beds).
   void makeDataBase(const std::string& name, const std::string& title,
-                    const std::vector<std::string>& wellIds = {}) {
+                    const std::vector<std::string>& wellIds = {}, float variableCount = 0, float headerWord2 = 1) {
     platform::FileChannels files;
     biolib::DataBase db(files);
     db.openDataBase(name);
     biolib::DataBaseHeader h;
-    h.headerWord2 = 1;
+    h.headerWord2 = headerWord2;
+    h.variableCount = variableCount;
     h.title = title;
     h.corners = {{{37.125, -122.25}, {37.0, -122.25}, {37.0, -122.125}, {37.125, -122.125}}};
     db.writeHeader(h);
