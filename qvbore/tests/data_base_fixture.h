@@ -55,6 +55,22 @@ class DataBaseFolder : public ::testing::Test {
     db.close();
   }
 
+  // A well record for addWell: at the NW corner of makeDataBase's map, vertical.
+  static biolib::WellRecord wellRecord(const std::string& id, float first = 0, float last = 0) {
+    biolib::WellRecord w;
+    w.wellId = std::string(id.substr(0, biolib::kWellIdWidth)) +
+               std::string(biolib::kWellIdWidth - std::min<std::size_t>(id.size(), biolib::kWellIdWidth), ' ');
+    w.topElevation = 1234;
+    w.totalDepth = 2000;
+    w.firstBedRecord = first;
+    w.lastBedRecord = last;
+    w.latitude = 37.125;
+    w.longitude = -122.25;
+    w.bearing = 45;
+    w.plunge = 90;
+    return w;
+  }
+
   // One bed of a well written by addWell.
   struct Bed {
     std::string id;

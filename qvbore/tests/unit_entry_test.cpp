@@ -12,20 +12,6 @@ using biolib::WellRecord;
 
 constexpr char kBedFile[] = "SS,1,0,0,0,0\r\nSH,2,1,1,0.1,45\r\nLS,3,0,0,0,0\r\n";
 
-WellRecord well(const std::string& id, float first = 0, float last = 0) {
-  WellRecord w;
-  w.wellId = qv::fixWidth(id, biolib::kWellIdWidth);
-  w.topElevation = 500;
-  w.totalDepth = 1000;
-  w.firstBedRecord = first;
-  w.lastBedRecord = last;
-  w.latitude = 37.1;
-  w.longitude = -122.2;
-  w.bearing = 10;
-  w.plunge = 80;
-  return w;
-}
-
 class UnitEntry : public qvtest::DataBaseFolder {
  protected:
   using Bed = qvtest::DataBaseFolder::Bed;
@@ -81,7 +67,7 @@ class UnitEntry : public qvtest::DataBaseFolder {
 
 TEST_F(UnitEntry, NewBedsFollowTheStoredOnesAndTheWholeRunIsWrittenAnew) {
   makeDataBase("db", "T", {}, 2);
-  addWell("db", well("W1"), twoBeds());  // records 6 and 7
+  addWell("db", wellRecord("W1"), twoBeds());  // records 6 and 7
   int status = enter("W1\nY\n120\n300\n45\n80\nsh\nSH\n\n40\n1.5,2\nLS\n35\n\n-1,.5\n\n\n");
   EXPECT_EQ(status, 0) << screens;
   EXPECT_NE(screens.find("THERE ARE  2  BED RECORDS CURRENTLY\nDO YOU WANT TO CONTINUE? (Y/N): ? Y\n"
@@ -108,8 +94,8 @@ TEST_F(UnitEntry, NewBedsFollowTheStoredOnesAndTheWholeRunIsWrittenAnew) {
   EXPECT_EQ(w.totalDepth, 300);
   EXPECT_EQ(w.firstBedRecord, 8);
   EXPECT_EQ(w.lastBedRecord, 11);
-  EXPECT_EQ(w.latitude, 37.1);
-  EXPECT_EQ(w.longitude, -122.2);
+  EXPECT_EQ(w.latitude, 37.125);
+  EXPECT_EQ(w.longitude, -122.25);
   EXPECT_EQ(w.bearing, 45);
   EXPECT_EQ(w.plunge, 80);
   const std::vector<Bed> expected = {twoBeds()[0], twoBeds()[1], {"SH      ", 30, 40, {1.5f, 2, 0, 0, 0}},
@@ -125,23 +111,23 @@ TEST_F(UnitEntry, NewBedsFollowTheStoredOnesAndTheWholeRunIsWrittenAnew) {
 
 TEST_F(UnitEntry, WellsAreFoundByTheirExactIdentifierInRecordOrder) {
   makeDataBase("db", "T");
-  addWell("db", well("W1"));
-  addWell("db", well("W1"));  // a second record with the same identifier is never reached
-  addWell("db", well("W 2"));
+  addWell("db", wellRecord("W1"));
+  addWell("db", wellRecord("W1"));  // a second record with the same identifier is never reached
+  addWell("db", wellRecord("W 2"));
   int status = enter("w1\nW2\nW 2 \n\n\n\n\n\nW1\n1\n\n\n\n\n\n");
   EXPECT_EQ(status, 0) << screens;
   EXPECT_NE(screens.find("RECORDS FOR WELL w1           NOT FOUND\n"), std::string::npos);
   EXPECT_NE(screens.find("RECORDS FOR WELL W2           NOT FOUND\n"), std::string::npos);
   Stored s = stored();
   EXPECT_EQ(s.wells[0].topElevation, 1);
-  EXPECT_EQ(s.wells[1].topElevation, 500);
+  EXPECT_EQ(s.wells[1].topElevation, 1234);
   EXPECT_EQ(s.wells[2].topElevation, 0);
 }
 
 TEST_F(UnitEntry, AWellWithoutBedsSkipsTheQuestionAndIsSavedWithAnEmptyRun) {
   makeDataBase("db", "T", {}, 0, 0);
-  addWell("db", well("OTHER"), twoBeds());
-  addWell("db", well("NEW"));
+  addWell("db", wellRecord("OTHER"), twoBeds());
+  addWell("db", wellRecord("NEW"));
   // Every answer empty: top 0, depth 0, bearing 0, plunge 90, no bed.
   int status = enter("NEW\n\n\n\n\n\n\n");
   EXPECT_EQ(status, 0) << screens;
@@ -160,7 +146,7 @@ TEST_F(UnitEntry, AWellWithoutBedsSkipsTheQuestionAndIsSavedWithAnEmptyRun) {
 
 TEST_F(UnitEntry, EmptyAnswersCopyTheStoredBedsToANewRun) {
   makeDataBase("db", "T");
-  addWell("db", well("W1"), twoBeds());
+  addWell("db", wellRecord("W1"), twoBeds());
   int status = enter("W1\ny\n\n\n\n\n\n\n");
   EXPECT_EQ(status, 0) << screens;
   Stored s = stored();
@@ -174,7 +160,7 @@ TEST_F(UnitEntry, EmptyAnswersCopyTheStoredBedsToANewRun) {
 
 TEST_F(UnitEntry, NoAtTheContinueQuestionWritesNothing) {
   makeDataBase("db", "T");
-  addWell("db", well("W1"), twoBeds());
+  addWell("db", wellRecord("W1"), twoBeds());
   std::string index = platform::readWholeFile("db.NDX");
   std::string beds = platform::readWholeFile("db.BSF");
   for (const char* answer : {"N\n", "n\n", "\n"}) {
@@ -187,7 +173,7 @@ TEST_F(UnitEntry, NoAtTheContinueQuestionWritesNothing) {
 
 TEST_F(UnitEntry, ADeletedWellIsFoundAndSavedLiveWithTheNewBedsOnly) {
   makeDataBase("db", "T");
-  addWell("db", well("GONE", -6, -7));
+  addWell("db", wellRecord("GONE", -6, -7));
   int status = enter("GONE\n\n\n\n\nLS\n5\n9\n\n\n");
   EXPECT_EQ(status, 0) << screens;
   EXPECT_NE(screens.find("THERE ARE  0  BED RECORDS CURRENTLY\nENTER TOP ELEVATION"), std::string::npos);
@@ -215,7 +201,7 @@ TEST_F(UnitEntry, BearingAndPlungeOutsideTheirRangesAreAskedAgain) {
   };
   for (const auto& c : cases) {
     makeDataBase("db", "T");
-    addWell("db", well("W"));
+    addWell("db", wellRecord("W"));
     EXPECT_EQ(enter("W\n\n\n" + std::string(c.bearing) + "\n" + c.plunge + "\n\n\n"), 0) << c.bearing;
     int refusals = 0;
     std::string last = screenList().back();
@@ -231,7 +217,7 @@ TEST_F(UnitEntry, BearingAndPlungeOutsideTheirRangesAreAskedAgain) {
 
 TEST_F(UnitEntry, WithoutABedIdentifierFileEveryIdentifierIsRefused) {
   makeDataBase("db", "T");
-  addWell("db", well("W"));
+  addWell("db", wellRecord("W"));
   int status = enter("W\n\n\n\n\nSS\nLS\n\n\n", true);
   EXPECT_EQ(status, 0) << screens;
   EXPECT_NE(screens.find("ENTER BED IDENTIFIER : ? SS\nINVALID BED IDENTIFIER - RE-ENTER\n"
@@ -257,7 +243,7 @@ TEST_F(UnitEntry, TheNumberOfVariablesGivesThePrompt) {
   };
   for (const auto& c : cases) {
     makeDataBase("db", "T", {}, c.variableCount);
-    addWell("db", well("W"));
+    addWell("db", wellRecord("W"));
     // An answer with too many items, and one with a value beyond a single, are asked again.
     std::string answer = c.answer;
     auto lastComma = answer.rfind(',');
@@ -275,7 +261,7 @@ TEST_F(UnitEntry, TheNumberOfVariablesGivesThePrompt) {
 TEST_F(UnitEntry, AWellHoldsAtMostTheBedsTheArraysHold) {
   makeDataBase("db", "T");
   std::vector<Bed> beds(biolib::kMainBedCapacity - 1, Bed{"SS      ", 1, 2, {}});
-  addWell("db", well("FULL"), beds);
+  addWell("db", wellRecord("FULL"), beds);
   // The 250th bed is taken; then the entry ends with a message and the well is saved.
   int status = enter("FULL\ny\n\n\n\n\nLS\n\n\n\n");
   EXPECT_EQ(status, 0) << screens;
@@ -290,7 +276,7 @@ TEST_F(UnitEntry, AWellHoldsAtMostTheBedsTheArraysHold) {
 
 TEST_F(UnitEntry, AWellLongerThanTheArraysIsReportedAndLeftAsItIs) {
   makeDataBase("db", "T");
-  addWell("db", well("LONG"), std::vector<Bed>(biolib::kMainBedCapacity + 1, Bed{"SS      ", 1, 2, {}}));
+  addWell("db", wellRecord("LONG"), std::vector<Bed>(biolib::kMainBedCapacity + 1, Bed{"SS      ", 1, 2, {}}));
   std::string index = platform::readWholeFile("db.NDX");
   int status = enter("LONG\n\n");
   EXPECT_EQ(status, 0) << screens;
