@@ -4,6 +4,7 @@
 
 #include "biolib/data_base.h"
 #include "platform/error.h"
+#include "projlib/angles.h"
 #include "qvbore/bed_identifiers.h"
 #include "qvbore/common/console.h"
 #include "qvbore/common/guarded.h"
@@ -78,44 +79,16 @@ int askMapType(SharedState& state) {
   }
 }
 
-// TEMPORARY, to be replaced by the projection library's reader of angles: one
-// keyboard answer of a latitude and a longitude as degrees, minutes, seconds and a
-// hemisphere letter each; the letter alone gives the sign, and an invalid letter
-// takes the sign of the last valid one.
-struct DmsReader {
-  double signMemory = 0;
-
-  double toDegrees(std::string& hemisphere, double degrees, double minutes, double seconds) {
-    hemisphere = qv::upperCase(hemisphere);
-    if (hemisphere == "N" || hemisphere == "E") {
-      signMemory = 1;
-    } else if (hemisphere == "S" || hemisphere == "W") {
-      signMemory = -1;
-    }
-    // An invalid letter is reported by the caller below.
-    return (std::fabs(degrees) + std::fabs(minutes) / 60 + std::fabs(seconds) / 3600) * signMemory;
-  }
-
-  biolib::LatLon read(platform::Pc& pc) {
-    using K = qv::ItemKind;
-    static constexpr K kinds[] = {K::Number, K::Number, K::Number, K::String,
-                                  K::Number, K::Number, K::Number, K::String};
-    auto items = qv::inputItems(pc, "DD,MM,SS,C,DDD,MM,SS,C: ", kinds, true, false);
-    auto group = [&](std::size_t first) {
-      std::string letter = items[first + 3].text;
-      std::string upper = qv::upperCase(letter);
-      if (upper != "N" && upper != "S" && upper != "E" && upper != "W") pc.screen.line("INVALID CODE ");
-      return toDegrees(letter, items[first].number, items[first + 1].number, items[first + 2].number);
-    };
-    double latitude = group(0);
-    double longitude = group(4);
-    return {latitude, longitude};
-  }
-};
+// A corner typed as degrees, minutes, seconds and a hemisphere letter each.
+biolib::LatLon readCorner(SharedState& state) {
+  biolib::LatLon corner;
+  projlib::readLatLonDms(state.pc, state.dmsSign, 0, "N", corner.latitude, corner.longitude);
+  return corner;
+}
 
 // The corners of the map into the shared corners: for a grid type the northwest one,
 // until it lies on the grid; for any other map all four.
-void askCorners(SharedState& state, int type, DmsReader& dms) {
+void askCorners(SharedState& state, int type) {
   auto& pc = state.pc;
   auto& corners = state.mapCorners;
   if (type == kOtherMapType) {
@@ -123,14 +96,14 @@ void askCorners(SharedState& state, int type, DmsReader& dms) {
                               "ENTER LAT/LON OF SOUTHEAST CORNER", "ENTER LAT/LON OF NORTHEAST CORNER"};
     for (std::size_t i = 0; i < 4; ++i) {
       pc.screen.line(headings[i]);
-      corners[i] = dms.read(pc);
+      corners[i] = readCorner(state);
     }
     return;
   }
   const MapType& t = mapType(type);
   for (;;) {
     pc.screen.line("ENTER LAT/LON OF NORTHWEST CORNER");
-    biolib::LatLon northWest = dms.read(pc);
+    biolib::LatLon northWest = readCorner(state);
     if (auto grid = gridCorners(type, northWest)) {
       for (std::size_t i = 0; i < 4; ++i) corners[i] = (*grid)[i];
       return;
@@ -168,8 +141,7 @@ void startDataBase(SharedState& state, std::string& dataBaseName) {
   header.title = qv::fixWidth(qv::inputString(pc, 0, 0, "ENTER MAP TITLE(36 CHARACTERS): ", "", true),
                               biolib::kTitleWidth);
   int type = askMapType(state);
-  DmsReader dms;
-  askCorners(state, type, dms);
+  askCorners(state, type);
   header.variableCount = askVariableCount(state);
 
   header.wellCount = 0;
