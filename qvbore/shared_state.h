@@ -81,6 +81,9 @@ struct SharedState {
 
   // The device, units, screen line style and window of the plot being drawn.
   borelib::PlotSettings plot;
+  // The symbols of CONFIG8.SYM, loaded at start-up, and the stroke font of the plots.
+  borelib::SymbolTables symbols;
+  borelib::FontArray font;
 
   // Guarded operations and the F9 pause of long loops.
   int errorFlag = 0;
