@@ -1,15 +1,18 @@
 // Forward and inverse projection of the same 1,000,000 points per code, through this
 // library and through PROJ's proj_trans with the equivalent definition.
 //
-//   build/bench/projlib_bench --benchmark_format=json > out.json
+//   build/bench/projlib_bench --benchmark_repetitions=5
+//       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 //
-// Each benchmark reports the time for all points; ours/PROJ of the same code and
-// direction is the ratio that must stay at or below 1.
+// Each benchmark reports the time for all points; ours over PROJ's for the same code
+// and direction is the ratio that must stay at or below 1 (compare the medians: the
+// interleaved repetitions keep a busy machine from favouring one side).
 
 #include <benchmark/benchmark.h>
 #include <proj.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,9 +39,11 @@ struct Setting {
   double latMin, latMax, lonMin, lonMax;
 };
 
-// One useful area per code; codes 1 to 8 on the ellipsoid, 9 to 13 on the sphere.
+// One useful area per code; codes 1 to 8 on the ellipsoid (6, handled as 1, on the
+// sphere instead), 9 to 13 on the sphere.
 const Setting kSettings[] = {
     {"tmerc", 1, {kA, kB, -117, 0.9996}, "+proj=tmerc +lon_0=-117 +k_0=0.9996", 0, 80, -120, -114},
+    {"tmerc_sphere", 6, {kR, kR, -117, 0.9996}, "+proj=tmerc +lon_0=-117 +k_0=0.9996", 0, 80, -130, -104},
     {"aea", 2, {kA, kB, 29.5, 45.5, -96}, "+proj=aea +lat_1=29.5 +lat_2=45.5 +lon_0=-96", 20, 60, -130, -60},
     {"lcc", 3, {kA, kB, 33, 45, -96}, "+proj=lcc +lat_1=33 +lat_2=45 +lon_0=-96", 20, 60, -130, -60},
     {"merc", 4, {kA, kB, -96}, "+proj=merc +lon_0=-96", -80, 80, -180, 170},
@@ -60,9 +65,19 @@ const Setting kSettings[] = {
 };
 
 std::string projDefinition(const Setting& s) {
-  std::string figure = s.p[0] == s.p[1] ? " +R=" + std::to_string(s.p[0])
-                                        : " +a=" + std::to_string(s.p[0]) + " +b=" + std::to_string(s.p[1]);
-  return std::string(s.proj) + figure;
+  char figure[80];
+  if (s.p[0] == s.p[1]) {
+    std::snprintf(figure, sizeof figure, " +R=%.17g", s.p[0]);
+  } else {
+    std::snprintf(figure, sizeof figure, " +a=%.17g +b=%.17g", s.p[0], s.p[1]);
+  }
+  return s.proj + std::string(figure);
+}
+
+// Every point lies inside the projection's area: a failure spoils the comparison.
+void reportFailures(benchmark::State& state, long failures) {
+  if (failures) state.SkipWithError("points that the projection refused");
+  state.SetItemsProcessed(state.iterations() * kPoints);
 }
 
 // The same pseudo-random points for both libraries.
@@ -95,15 +110,17 @@ void oursForward(benchmark::State& state, const Setting& s) {
   projlib::Projector projector(projlib::kQvamendProjections, screen);
   auto geo = points(s);
   int setup = 0;
+  long failures = 0;
   for (auto _ : state) {
     for (auto& g : geo) {
       MapPoint m{};
       int err;
       projector.projectPoint(g, m, setup, s.code, projlib::kForward, s.p, err);
+      failures += err != 0;
       benchmark::DoNotOptimize(m);
     }
   }
-  state.SetItemsProcessed(state.iterations() * kPoints);
+  reportFailures(state, failures);
 }
 
 void oursInverse(benchmark::State& state, const Setting& s) {
@@ -116,27 +133,31 @@ void oursInverse(benchmark::State& state, const Setting& s) {
     int err;
     projector.projectPoint(geo[i], map[i], setup, s.code, projlib::kForward, s.p, err);
   }
+  long failures = 0;
   for (auto _ : state) {
     for (auto& m : map) {
       GeoPoint g{};
       int err;
       projector.projectPoint(g, m, setup, s.code, projlib::kInverse, s.p, err);
+      failures += err != 0;
       benchmark::DoNotOptimize(g);
     }
   }
-  state.SetItemsProcessed(state.iterations() * kPoints);
+  reportFailures(state, failures);
 }
 
 void projForward(benchmark::State& state, const Setting& s) {
   Proj proj(s);
   auto geo = points(s);
+  long failures = 0;
   for (auto _ : state) {
     for (auto& g : geo) {
       PJ_COORD c = proj_trans(proj.pj, PJ_FWD, proj_coord(g[0] * projlib::kDegToRad, g[1] * projlib::kDegToRad, 0, 0));
+      failures += c.xy.x == HUGE_VAL;
       benchmark::DoNotOptimize(c);
     }
   }
-  state.SetItemsProcessed(state.iterations() * kPoints);
+  reportFailures(state, failures);
 }
 
 void projInverse(benchmark::State& state, const Setting& s) {
@@ -146,13 +167,15 @@ void projInverse(benchmark::State& state, const Setting& s) {
   for (std::size_t i = 0; i < geo.size(); ++i)
     map[i] =
         proj_trans(proj.pj, PJ_FWD, proj_coord(geo[i][0] * projlib::kDegToRad, geo[i][1] * projlib::kDegToRad, 0, 0));
+  long failures = 0;
   for (auto _ : state) {
     for (auto& m : map) {
       PJ_COORD c = proj_trans(proj.pj, PJ_INV, m);
+      failures += c.lp.lam == HUGE_VAL;
       benchmark::DoNotOptimize(c);
     }
   }
-  state.SetItemsProcessed(state.iterations() * kPoints);
+  reportFailures(state, failures);
 }
 
 int registerAll() {

@@ -1,12 +1,13 @@
 #pragma once
 // The state of the plot library that a graphic program keeps for its plots: the
-// device and units of the drawing, the plot window, the plotter line types and the
-// screen configuration. The main program and the editor each embed these in their
-// own program state.
+// device and units of the drawing, the plot window, the plotter line types, the
+// screen configuration, the stroke font and the symbol tables. The main program and
+// the editor each embed these in their own program state.
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "qvbore/common/numeric_helpers.h"
 
@@ -50,6 +51,57 @@ struct PlotSettings {
   // The screen dash pattern of the line type chosen last (0: solid).
   int screenLineStyle = 0;
   PlotWindow window;
+};
+
+// A stroke font in memory: the number pairs of its file in order, then the terminator
+// pair (0, 0). The pairs form glyph records: a header (character code, point count n)
+// and n points in glyph units, 32 of them the character height; the point (-64, -64)
+// is a lift mark. A loaded font holds at most 4999 pairs of its file, and every
+// record that the glyph search can reach lies wholly within them.
+struct FontPair {
+  std::int16_t first = 0;
+  std::int16_t second = 0;
+};
+inline constexpr int kMaxFontPairs = 4999;
+inline constexpr int kMaxGlyphPoints = 150;
+inline constexpr std::int16_t kLiftMark = -64;
+struct FontArray {
+  // A font without any glyph until one is loaded.
+  std::vector<FontPair> pairs{FontPair{}};
+};
+
+// The symbols of CONFIG8.SYM, as singles in file order. Each header row gives a
+// symbol's number, its instruction count, its label x and y offsets (units of 100
+// plotter units) and label height (inches), and the row (from 1) of its first
+// instruction; the row after the last symbol is the terminator, number and count 0.
+// Instructions carry their opcode as a code: 1 "PU", 2 "PD", 3 "CI", 4 "PM".
+struct SymbolHeader {
+  float number = 0;
+  float count = 0;
+  float labelX = 0;
+  float labelY = 0;
+  float labelHeight = 0;
+  float first = 0;
+};
+struct SymbolInstruction {
+  float code = 0;
+  float x = 0;
+  float y = 0;
+};
+inline constexpr int kMaxSymbols = 199;  // the 200th header row is the terminator
+inline constexpr int kMaxSymbolInstructions = 2000;
+inline constexpr int kMaxInstructionsPerSymbol = 50;
+inline constexpr int kMaxPolygonVertices = 100;
+struct SymbolTables {
+  std::vector<SymbolHeader> headers{SymbolHeader{}};
+  std::vector<SymbolInstruction> instructions;
+};
+
+// What a loader of a font or symbol file reports: status 0 when loaded, and otherwise
+// the lines of the message it has shown.
+struct LoadResult {
+  int status = 0;
+  std::vector<std::string> message;
 };
 
 }  // namespace borelib

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <optional>
 
 #include "platform/dos_path.h"
 #include "platform/error.h"
@@ -44,14 +45,22 @@ void writeAll(int fd, const char* data, std::size_t size, const std::string& pat
   }
 }
 
+// A text file for input. The open checks that the file can be read; its text is read
+// at the first use, so that a program that opens a file only to see that it is there
+// (a data base's index, say) does not read all of it.
 class TextInputChannel : public Channel {
  public:
-  explicit TextInputChannel(std::string text) : stream_(std::move(text)) {}
-  TextStream* textInput() override { return &stream_; }
-  bool eof() override { return stream_.atEnd(); }
+  explicit TextInputChannel(std::string path) : path_(std::move(path)) { ::close(openFd(path_, O_RDONLY)); }
+  TextStream* textInput() override { return &stream(); }
+  bool eof() override { return stream().atEnd(); }
 
  private:
-  StringTextStream stream_;
+  StringTextStream& stream() {
+    if (!stream_) stream_.emplace(readWholeFile(path_));
+    return *stream_;
+  }
+  std::string path_;
+  std::optional<StringTextStream> stream_;
 };
 
 // Output to a disk file. Lines are kept in a buffer and written in blocks; a full
@@ -292,7 +301,7 @@ void FileChannels::open(int channel, std::string_view dosName, FileMode mode, in
   std::unique_ptr<Channel> opened;
   switch (mode) {
     case FileMode::Input:
-      opened = std::make_unique<TextInputChannel>(readWholeFile(path));
+      opened = std::make_unique<TextInputChannel>(path);
       break;
     case FileMode::Output:
       opened = std::make_unique<TextOutputChannel>(openFd(path, O_WRONLY | O_CREAT | O_TRUNC), path);

@@ -94,12 +94,14 @@ Status Azimuthal::inverse(double x, double y, double& lambda, double& phi) const
     phi = phi0;
     return nullptr;
   }
-  phi = clampedArcSine(cosZ * sinPhi0 + y * sinZ * cosPhi0 / rho);
+  double sinPhi = cosZ * sinPhi0 + y * sinZ * cosPhi0 / rho;
+  if (std::fabs(sinPhi) > 1) sinPhi = signOf(sinPhi);
+  phi = std::asin(sinPhi);
   if (std::fabs(std::fabs(phi0) - kHalfPi) <= kEpsilon) {
     lambda = phi0 >= 0 ? adjustLongitude(lambda0 + std::atan2(x, -y)) : adjustLongitude(lambda0 - std::atan2(-x, y));
     return nullptr;
   }
-  double kk = cosZ - sinPhi0 * std::sin(phi);
+  double kk = cosZ - sinPhi0 * sinPhi;
   if (std::fabs(kk) >= kEpsilon || std::fabs(x) >= kEpsilon)
     lambda = adjustLongitude(lambda0 + std::atan2(x * sinZ * cosPhi0, kk * rho));
   return nullptr;

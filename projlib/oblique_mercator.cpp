@@ -60,6 +60,7 @@ Status ObliqueMercator::setUp(const Ellipsoid& ell, const ProjectionParameters& 
 Status ObliqueMercator::forward(double lambda, double phi, double& x, double& y) const {
   double dLambda = adjustLongitude(lambda - lambda0);
   double v = std::sin(b * dLambda);
+  double c = std::cos(b * dLambda);
   double u;
   double us;
   if (std::fabs(std::fabs(phi) - kHalfPi) <= kEpsilon) {
@@ -70,7 +71,6 @@ Status ObliqueMercator::forward(double lambda, double phi, double& x, double& y)
     double s = 0.5 * (q - 1 / q);
     double t = 0.5 * (q + 1 / q);
     u = (s * sinGamma0 - v * cosGamma0) / t;
-    double c = std::cos(b * dLambda);
     if (std::fabs(c) >= kEquatorTolerance) {
       us = aa * std::atan((s * cosGamma0 + v * sinGamma0) / c) / b;
       if (c < 0) us += kPi * aa / b;

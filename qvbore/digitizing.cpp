@@ -9,21 +9,20 @@
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
 #include "platform/error.h"
-#include "projlib/projection_file.h"
 #include "qvbore/common/console.h"
 #include "qvbore/common/guarded.h"
 #include "qvbore/common/print_using.h"
 #include "qvbore/digitizer.h"
 #include "qvbore/digitizer_config.h"
-#include "qvbore/map_types.h"
+#include "qvbore/map_sheet_prompts.h"
 #include "qvbore/options.h"
+#include "qvbore/projection_file.h"
 #include "qvbore/sheet_registration.h"
 #include "qvbore/well_id_mask.h"
 
 namespace qvbore {
 namespace {
 
-constexpr int kProjectionChannel = 5;
 constexpr float kInchesPerKilometre = 39370.1f;
 constexpr float kStartFrequency = 1760;
 constexpr float kStartTicks = 9.1f;
@@ -48,28 +47,17 @@ std::string yesNo(SharedState& state, std::string_view prompt, std::string_view 
   return qv::upperCase(qv::inputString(state.pc, 0, 0, prompt, defaultAnswer, true));
 }
 
-// The projection parameter file, asked for until one opens and reads. An empty name
-// gives the option up.
+// The projection parameter file, asked for until one opens and reads (a file the reader
+// refuses is no longer offered). An empty name gives the option up.
 bool readProjection(SharedState& state) {
-  auto& pc = state.pc;
   for (;;) {
     state.errorFlag = 0;
-    state.projectionFileName =
-        qv::inputString(pc, 1, 1, "ENTER FILENAME OF PROJECTION PARAMETERS: ", state.projectionFileName, true);
+    state.projectionFileName = qv::inputString(state.pc, 1, 1, "ENTER FILENAME OF PROJECTION PARAMETERS: ",
+                                               state.projectionFileName, true);
     if (state.projectionFileName.empty()) return false;
-    qv::guarded(
-        state.errorFlag,
-        [&] { pc.files.open(kProjectionChannel, state.projectionFileName, platform::FileMode::Input); },
-        [&](int) {
-          pc.screen.line("AN ERROR HAS OCCURRED OPENING PROJECTION PARAMETERS FILE");
-          pc.screen.line("RETURNING TO ALLOW RE-ENTRY.");
-          return 1;
-        });
-    if (state.errorFlag != 0) continue;
-    projlib::readProjectionFile(pc, state.dmsSigns, state.projector.set(), state.projectionCode,
-                                state.projectionParameters, state.centreLongitude, state.errorFlag);
-    if (state.errorFlag == 0) return true;
-    state.projectionFileName.clear();
+    ProjectionFileResult result = openProjectionFile(state);
+    if (result == ProjectionFileResult::Read) return true;
+    if (result == ProjectionFileResult::Refused) state.projectionFileName.clear();
   }
 }
 
@@ -219,7 +207,7 @@ void digitizeWellLocations(SharedState& state, const std::string& dataBaseName) 
   if (yesNo(state, "ARE THE DATA BASE CORNERS THE CORNERS OF THIS MAP?(Y/N): ", "") == "Y")
     std::copy_n(state.mapCorners.begin(), 4, d.sheetCorners.begin());
   else
-    d.sheetCorners = askSheetCorners(state);
+    d.sheetCorners = askMapCorners(state, askMapType(state, true));
 
   enterWellIdMask(state, d.keyed.mask);
   pc.screen.clear();

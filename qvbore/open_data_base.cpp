@@ -1,5 +1,6 @@
 // Option 2, and the open of a data base named on the command line.
 #include "biolib/data_base.h"
+#include "platform/error.h"
 #include "qvbore/bed_identifiers.h"
 #include "qvbore/common/console.h"
 #include "qvbore/common/guarded.h"
@@ -19,9 +20,12 @@ void tryOpen(SharedState& state, const std::string& dataBaseName, const std::str
         pc.files.open(kIndexChannel, fileName, platform::FileMode::Input);
         pc.files.close(kIndexChannel);
       },
-      [&](int) {
+      [&](int number) {
         pc.screen.line("AN ERROR HAS OCCURRED OPENING DATA BASE " + dataBaseName);
-        if (fileName != dataBaseName + ".NDX") pc.screen.line("FILE " + fileName + " IS MISSING");
+        if (fileName != dataBaseName + ".NDX") {
+          pc.screen.line("FILE " + fileName +
+                         (number == platform::err::FileNotFound ? " IS MISSING" : " CANNOT BE READ"));
+        }
         pc.screen.line("CHECK DATA BASE NAME. HIT ANY KEY TO RETRY");
         pc.keyboard.wait();
         return 1;

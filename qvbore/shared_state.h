@@ -66,21 +66,24 @@ struct SharedState {
   float datumLevel = 0;
   biolib::DatumSettings datum() const { return {hangFlag, datumBed1, datumBed2, datumLevel}; }
 
-  // Projection: the parameters of the last .PRJ file read, the points passed to the
-  // transformation, the constants it holds (for setupCode) and the sign of the last
-  // hemisphere letter of an angle typed or read.
+  // Projection: the file last read and what it holds, the codes this program accepts
+  // and the constants of the last set-up, the point arguments of the transformation
+  // and the sign memory of angle input.
   std::string projectionFileName;
   int projectionCode = 0;
-  int setupCode = 0;
-  double centreLongitude = 0;
   projlib::ProjectionParameters projectionParameters{};
+  double centreLongitude = 0;
+  int setupCode = 0;
+  projlib::Projector projector{projlib::kQvboreProjections, pc.screen};
   projlib::GeoPoint geoPoint{};
   projlib::MapPoint mapPoint{};
-  projlib::Projector projector{projlib::kQvboreProjections, pc.screen};
-  projlib::DmsSignMemory dmsSigns;
+  projlib::DmsSignMemory dmsSign;
 
   // The device, units, screen line style and window of the plot being drawn.
   borelib::PlotSettings plot;
+  // The symbols of CONFIG8.SYM, loaded at start-up, and the stroke font of the plots.
+  borelib::SymbolTables symbols;
+  borelib::FontArray font;
 
   // Guarded operations and the F9 pause of long loops.
   int errorFlag = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "borelib/screen_config.h"
+#include "borelib/symbols.h"
 #include "qvbore/common/config_dir.h"
 #include "qvbore/common/console.h"
 #include "qvbore/common/guarded.h"
@@ -21,6 +22,8 @@ constexpr int kConfigChannel = 1;
 constexpr int kMissingConfiguration = 1;
 // Exit status when CONFIG8.SCR names no known screen type.
 constexpr int kInvalidScreenType = 1;
+// Exit status when CONFIG8.SYM is refused.
+constexpr int kInvalidSymbolFile = 1;
 
 struct ConfigFile {
   const char* name;
@@ -59,6 +62,7 @@ void checkConfigFiles(SharedState& state) {
   int failures = 0;
   failures += tryConfigFile(state, {"CONFIG8.PLT", "PLOTTER"}, false, messages);
   failures += tryConfigFile(state, {"CONFIG8.DIG", "DIGITIZER"}, false, messages);
+  failures += tryConfigFile(state, {"CONFIG8.SYM", "SYMBOL"}, false, messages);
   failures += tryConfigFile(state, {"CONFIG8.SCR", "SCREEN"}, true, messages);
   if (failures != 0) {
     pc.files.close(kConfigChannel);
@@ -111,6 +115,16 @@ void showTitleScreen(SharedState& state) {
   s.write("ON ALL COMPUTER SYSTEMS.");
 }
 
+void loadSymbolTable(SharedState& state) {
+  // A message of the loader goes below the title's box.
+  state.pc.screen.locate(25, 1);
+  borelib::LoadResult result = borelib::loadSymbolFile(state.pc, state.qvDir, state.symbols);
+  state.errorFlag = result.status;
+  if (result.status == 0) return;
+  for (auto& line : result.message) state.pc.addExitMessage(std::move(line));
+  state.pc.endProgram(kInvalidSymbolFile);
+}
+
 void exitProgram(SharedState& state, int status) {
   state.pc.screen.clear();
   state.pc.endProgram(status);
@@ -123,6 +137,7 @@ void startMainProgram(platform::Pc& pc) {
   readScreenType(state);
   readPlotterConfig(state);
   showTitleScreen(state);
+  loadSymbolTable(state);
   mainMenu(state);
 }
 

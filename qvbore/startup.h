@@ -1,6 +1,7 @@
 #pragma once
 // Start-up of the main program: the configuration directory, the presence test of the
-// configuration files, the screen type, the plotter configuration, the title screen, then the menu.
+// configuration files, the screen type, the plotter configuration, the title screen, the
+// symbol table, then the menu.
 
 #include "platform/pc.h"
 #include "qvbore/shared_state.h"
@@ -10,9 +11,9 @@ namespace qvbore {
 // The program entry: start-up, then the main menu, which ends the program.
 void startMainProgram(platform::Pc& pc);
 
-// Tries CONFIG8.PLT, CONFIG8.DIG and CONFIG8.SCR in QvDir, each failure shown with its
-// two message lines; leaves CONFIG8.SCR open on channel 1. Ends the program when any
-// of them failed.
+// Tries CONFIG8.PLT, CONFIG8.DIG, CONFIG8.SYM and CONFIG8.SCR in QvDir, each failure
+// shown with its two message lines; leaves CONFIG8.SCR open on channel 1. Ends the
+// program when any of them failed.
 void checkConfigFiles(SharedState& state);
 
 // Reads the screen type from CONFIG8.SCR, left open on channel 1, into the screen
@@ -24,6 +25,10 @@ void readScreenType(SharedState& state);
 void readPlotterConfig(SharedState& state);
 
 void showTitleScreen(SharedState& state);
+
+// Loads the symbol table from CONFIG8.SYM; a file it refuses ends the program, its
+// message left on the screen.
+void loadSymbolTable(SharedState& state);
 
 // Clears the screen and ends the program with the given status (0 from the menu).
 [[noreturn]] void exitProgram(SharedState& state, int status = 0);

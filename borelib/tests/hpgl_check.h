@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "borelib/device.h"
+#include "borelib/plot_state.h"
 #include "platform/pc.h"
 
 namespace borelib::testing {
@@ -61,7 +62,8 @@ inline std::vector<std::string> hpglGrammarErrors(const std::string& text) {
     for (const auto& f : forms) known = known || std::regex_match(line, f);
     // HP-GL numbers are 16-bit: a coordinate beyond that is an error of the writer.
     std::smatch m;
-    if (known && std::regex_match(line, m, std::regex("PA ?(-?\\d+),(-?\\d+);"))) {
+    static const std::regex position("PA ?(-?\\d+),(-?\\d+);");
+    if (known && std::regex_match(line, m, position)) {
       long x = std::stol(m[1]), y = std::stol(m[2]);
       if (x < -32768 || x > 32767 || y < -32768 || y > 32767) known = false;
     }
@@ -93,8 +95,11 @@ inline void expectReadableByHp2xx(const std::string& text, const std::string& pn
   std::stringstream log;
   log << std::ifstream(dir / "log").rdbuf();
   EXPECT_EQ(status, 0) << log.str();
-  EXPECT_EQ(log.str().find("rror"), std::string::npos) << log.str();
-  EXPECT_EQ(log.str().find("arning"), std::string::npos) << log.str();
+  // A segment shorter than hp2xx's own resolution (a small circle's chords, two glyph
+  // points a unit apart) is skipped with a warning that says nothing about the text.
+  std::string said = std::regex_replace(log.str(), std::regex("Warning: Zero line segment length -- skipped"), "");
+  EXPECT_EQ(said.find("rror"), std::string::npos) << log.str();
+  EXPECT_EQ(said.find("arning"), std::string::npos) << log.str();
   std::filesystem::remove_all(dir);
 }
 
@@ -127,6 +132,43 @@ class HpglFile {
   std::unique_ptr<platform::Pc> pc_;
   std::filesystem::path dir_;
 };
+
+// Draws HP-GL text on a screen picture the way the screen device draws the same
+// operations: a pen-up position is a point in moveColour, a pen-down one a line in
+// drawColour, a circle goes about the pen's position. Other instructions are skipped.
+inline void replayOnScreen(const std::string& text, platform::GraphicsScreen& picture, int moveColour,
+                           int drawColour) {
+  std::istringstream in(text);
+  std::string line;
+  bool down = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    int x = 0, y = 0;
+    char end = 0;
+    if (line == "PU;") down = false;
+    else if (line == "PD;") down = true;
+    else if (std::sscanf(line.c_str(), "PA%d,%d%c", &x, &y, &end) == 3 && end == ';') {
+      if (down) picture.lineTo(x, y, drawColour);
+      else picture.pset(x, y, moveColour);
+    } else if (std::sscanf(line.c_str(), "CI%d ,5%c", &x, &end) == 2 && end == ';') {
+      picture.circle(picture.currentX(), picture.currentY(), x, drawColour);
+    }
+  }
+}
+
+// The pixels of two pictures that differ, as "x,y" texts (at most a few).
+inline std::vector<std::string> differingPixels(const platform::GraphicsScreen& a, const platform::GraphicsScreen& b) {
+  std::vector<std::string> out;
+  for (int y = 0; y < a.height() && out.size() < 5; ++y)
+    for (int x = 0; x < a.width() && out.size() < 5; ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) out.push_back(std::to_string(x) + "," + std::to_string(y));
+  return out;
+}
+
+// Plotter units with the plotter's origin offset of 50, and a plot window of 10 by 8
+// inches.
+inline const qv::PlotUnits kPlotter{1016, 50, 12};
+inline const PlotWindow kWindow{0, 10, 0, 8};
 
 // Lines joined with CR LF, each ended by one.
 inline std::string hpglLines(std::initializer_list<const char*> lines) {

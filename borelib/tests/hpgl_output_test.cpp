@@ -16,10 +16,8 @@ namespace {
 using testing::expectValidHpgl;
 using testing::HpglFile;
 using testing::hpglLines;
-
-// Plotter units with the plotter's origin offset of 50.
-const qv::PlotUnits kPlotter{1016, 50, 12};
-const PlotWindow kWindow{0, 10, 0, 8};
+using testing::kPlotter;
+using testing::kWindow;
 
 struct ClipCase {
   const char* name;

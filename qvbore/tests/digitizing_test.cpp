@@ -262,13 +262,18 @@ TEST_F(Digitizing, ATypeOneSheetAndAnEmptyAnswerToContinue) {
   press(0, 0, "0");
   for (int i = 0; i < 4; ++i) press(1000 * (i + 1), 1000 * (i % 2 ? 1 : 3), "0");
   bool closed = false;
-  int status = runOnTablet("tm.prj\nn\n1\n37,30,0,N,122,0,0,W\nW\n4\n\n\n", [&](SharedState& state) {
+  // An invalid type and a corner off the grid are asked again.
+  int status = runOnTablet("tm.prj\nn\n6\nx1\n37,31,0,N,122,0,0,W\n37,30,0,N,122,0,0,W\nW\n4\n\n\n",
+                           [&](SharedState& state) {
     digitizeWellLocations(state, "area");
     closed = !state.pc.files.isOpen(1) && !state.pc.files.isOpen(2) && !state.pc.files.isOpen(3);
   });
   EXPECT_EQ(status, 0) << screens;
   EXPECT_TRUE(closed);
   EXPECT_NE(screens.find("CONTINUE? (Y/N) ?"), std::string::npos);
+  EXPECT_NE(screens.find("INVALID TYPE OF MAP - HIT ANY KEY TO CONTINUE\n"), std::string::npos);
+  EXPECT_NE(screens.find("NOT MULTIPLE OF  .125  BY  .125 DEGREES\nCHECK AND RE-ENTER\nENTER LAT/LON OF NORTHWEST CORNER\n"),
+            std::string::npos);
   EXPECT_EQ(header().wellCount, 0);
   EXPECT_EQ(header().corners[kSouthEast].longitude, kEast);  // the data base keeps its corners
   EXPECT_EQ(sounds().back(), "BEEP");  // no well loop

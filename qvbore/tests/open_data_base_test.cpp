@@ -51,6 +51,20 @@ TEST_F(OpenDataBase, AMissingBedFileBesideTheIndexIsReportedNotCreated) {
   EXPECT_FALSE(exists("half.BSF"));
 }
 
+TEST_F(OpenDataBase, ABedFileThatCannotBeReadIsNotCalledMissing) {
+  makeDataBase("odd", "ODD");
+  std::filesystem::remove("odd.BSF");
+  std::filesystem::create_directory("odd.BSF");
+  int status = run("odd\nx\n", [](SharedState& s) {
+    std::string name;
+    openExistingDataBase(s, name, 0);
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(screens.find("AN ERROR HAS OCCURRED OPENING DATA BASE odd\nFILE odd.BSF CANNOT BE READ\n"),
+            std::string::npos)
+      << screens;
+}
+
 TEST_F(OpenDataBase, OptionTwoReadsTheCornersAndAnEmptyNameLeavesNoneCurrent) {
   makeDataBase("area", "AREA");
   writeText("area.bed", "");
@@ -103,6 +117,22 @@ TEST_F(BedIdentifierFile, EntriesThePlotsCannotUseAreRefusedAndTheFileAskedAgain
     EXPECT_EQ(firstId, "SANDSTON");
     EXPECT_EQ(fileName, "good.bed");
   }
+}
+
+TEST_F(BedIdentifierFile, NinetyNineEntriesAndQuotedIdentifiersAreTaken) {
+  std::string text = "\"A,B\",1,0,0,0,0\r\n \"LONG NAME X\" ,2,0,0,0,0\r\n";
+  for (int i = 3; i <= 99; ++i) text += "B" + std::to_string(i) + ",1,18,2,0,90\r\n";
+  writeText("full.bed", text);
+  int status = run("full.bed\n", [&](SharedState& s) {
+    loadBedIdentifiers(s, s.bedFileName);
+    ASSERT_EQ(s.bedIds.count(), 99);
+    EXPECT_EQ(s.bedIds.entries[0].id, "A,B     ");
+    EXPECT_EQ(s.bedIds.entries[1].id, "LONG NAM");
+    EXPECT_EQ(s.bedIds.entries[1].pen, 2);
+    EXPECT_EQ(s.bedIds.entries[98].id, "B99     ");
+    EXPECT_EQ(s.bedIds.entries[98].lineType, 18);
+  });
+  EXPECT_EQ(status, 0) << screens;
 }
 
 TEST_F(BedIdentifierFile, AFileThatCannotBeOpenedIsAskedAgainAndAnEmptyOneIsAccepted) {

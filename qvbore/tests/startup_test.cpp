@@ -45,6 +45,7 @@ TEST_F(QvboreProcess, MissingConfigurationFilesAreAllNamedAndEndTheProgram) {
   std::string q = dir_ + "/cfg\\";
   EXPECT_EQ(r.errors,
             "AN ERROR HAS OCCURRED OPENING PLOTTER CONFIGURATION FILE\n" + q + "(CONFIG8.PLT)\n" +
+                "AN ERROR HAS OCCURRED OPENING SYMBOL CONFIGURATION FILE\n" + q + "(CONFIG8.SYM)\n" +
                 "AN ERROR HAS OCCURRED OPENING SCREEN CONFIGURATION FILE\n" + q + "(CONFIG8.SCR)\n");
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.status, 3);  // it ended on its own, not for want of keys
@@ -53,7 +54,7 @@ TEST_F(QvboreProcess, MissingConfigurationFilesAreAllNamedAndEndTheProgram) {
 }
 
 TEST_F(QvboreProcess, ShowsTheMenuAndEndsWithOptionThirteen) {
-  copyConfig({"CONFIG8.PLT", "CONFIG8.DIG", "CONFIG8.SCR"});
+  copyConfig({"CONFIG8.PLT", "CONFIG8.DIG", "CONFIG8.SYM", "CONFIG8.SCR"});
   ProgramRun r = run("13\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   auto screens = r.screenList();
@@ -68,22 +69,45 @@ TEST_F(QvboreProcess, ShowsTheMenuAndEndsWithOptionThirteen) {
 }
 
 TEST_F(QvboreProcess, RunningOutOfKeysEndsWithStatusThree) {
-  copyConfig({"CONFIG8.PLT", "CONFIG8.DIG", "CONFIG8.SCR"});
+  copyConfig({"CONFIG8.PLT", "CONFIG8.DIG", "CONFIG8.SYM", "CONFIG8.SCR"});
   ProgramRun r = run("");
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.errors, "end of input\n");
 }
 
 TEST_F(QvboreProcess, AShortPlotterConfigurationEndsWithInputPastEndOfFile) {
-  copyConfig({"CONFIG8.DIG", "CONFIG8.SCR"});
+  copyConfig({"CONFIG8.DIG", "CONFIG8.SYM", "CONFIG8.SCR"});
   std::ofstream(dir_ + "/cfg/CONFIG8.PLT") << "\"COM1:9600,N,8,1\"\r\n0,0,0\r\n1,1\r\n";
   ProgramRun r = run("13\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.errors.find("Input past end of file"), std::string::npos) << r.errors;
 }
 
+TEST_F(QvboreProcess, ASymbolFileThatIsRefusedEndsTheProgramWithItsMessage) {
+  copyConfig({"CONFIG8.PLT", "CONFIG8.DIG", "CONFIG8.SCR"});
+  struct Case {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"1,1,0,0,0\r\nXY,1,0\r\n", "INVALID INSTRUCTIONS IN SYMBOL FILE CONFIG8.SYM XY 1 "},
+      {"1,2,0,0,0\r\nPU,1,0\r\n", "INVALID SYMBOL FILE CONFIG8.SYM - THE FILE ENDS INSIDE SYMBOL 1"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(dir_ + "/cfg/CONFIG8.SYM", std::ios::trunc) << c.file;
+    ProgramRun r = run("13\n");
+    EXPECT_EQ(r.status, 1) << c.file;
+    EXPECT_EQ(r.errors, std::string(c.message) + "\n") << c.file;
+    // The message stays below the title screen (rows lose their trailing blanks); the
+    // menu never comes.
+    std::string shown = c.message;
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    EXPECT_NE(r.lastScreen().find(shown), std::string::npos) << c.file;
+    EXPECT_NE(r.lastScreen().find("Q  V  B  O  R  E"), std::string::npos) << c.file;
+  }
+}
+
 TEST_F(QvboreProcess, ConfigurationFileNamesAreFoundWhateverTheirCase) {
-  for (const char* n : {"CONFIG8.PLT", "CONFIG8.DIG", "CONFIG8.SCR"}) {
+  for (const char* n : {"CONFIG8.PLT", "CONFIG8.DIG", "CONFIG8.SYM", "CONFIG8.SCR"}) {
     std::string lower = n;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     fs::copy_file(kBundledConfig + "/" + n, dir_ + "/cfg/" + lower);
@@ -92,7 +116,7 @@ TEST_F(QvboreProcess, ConfigurationFileNamesAreFoundWhateverTheirCase) {
 }
 
 TEST_F(QvboreProcess, AKnownScreenTypeKeepsTheTextModeAndAnUnknownOneEndsTheProgram) {
-  copyConfig({"CONFIG8.PLT", "CONFIG8.DIG"});
+  copyConfig({"CONFIG8.PLT", "CONFIG8.DIG", "CONFIG8.SYM"});
   struct Case {
     const char* file;
     int rows;  // rows of the text mode; 0: refused

@@ -1,0 +1,60 @@
+#pragma once
+// Hatching and filling of polygons made of one or more closed rings in sequence: each
+// ring ends with a repetition of its own first point and the next ring starts after
+// it (a ring that does not come back to its first point has no closing edge).
+//
+// All fills go along scan lines: the crossings of a line with the edges, sorted, are
+// taken in pairs, from the left on odd lines and from the right on even ones, so the
+// pen runs back and forth; with an odd number of crossings one is left over.
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <span>
+#include <string_view>
+
+#include "borelib/plot_state.h"
+#include "platform/pc.h"
+#include "qvbore/common/numeric_helpers.h"
+
+namespace borelib {
+
+inline constexpr int kMaxIntersections = 100;
+using Intersections = std::array<float, kMaxIntersections>;
+
+// The crossings of the line y = lineY with the polygon's edges, sorted ascending, in
+// xs[0..count). An edge counts its start point and not its end point, so a horizontal
+// edge never crosses. More than 100 crossings print "MORE THAN 100
+// INTERSECTIONS-ABORTING HATCH" at the text cursor and return false.
+bool scanLineIntersections(platform::Pc& pc, float lineY, std::span<const float> x, std::span<const float> y,
+                           Intersections& xs, int& count);
+
+// Sorts xs[0..count) ascending by exchanges; equal values keep their places.
+void sortIntersections(std::span<float> xs);
+
+// Hatches the polygon (plot inches) with lines at angle degrees counter-clockwise from
+// the x axis, spacing inches apart, the first half a spacing inside the polygon's
+// extent across them; each line piece is a clipped polyline of two points, drawn with
+// the offsets, origin corrections, window, colour and style. Lines outside the window
+// are not tried. A spacing of 0 or less draws nothing; one smaller than a device unit
+// is refused with "HATCH SPACING TOO SMALL-ABORTING HATCH" at the text cursor.
+void hatchPolygon(platform::Pc& pc, const qv::PlotUnits& units, std::string_view device, std::span<const float> x,
+                  std::span<const float> y, float angle, float spacing, float xOffset, float yOffset, float originX,
+                  float originY, const PlotWindow& window, int colour, int style);
+
+// Fills the polygon (device units) with horizontal lines 8 units apart, solid, not
+// clipped: each piece a move in the colour and a draw.
+void fillPolygonDevice(platform::Pc& pc, std::string_view device, std::span<const float> x, std::span<const float> y,
+                       int colour);
+
+// Fills the polygon (plot inches) with symbols in rows ySpacing / 2 apart, xSpacing
+// apart along a row, each position inside the window drawn with label value 0 and
+// angle 0, or a random angle from random when randomRotate is "Y". A spacing of 0 or
+// less draws nothing; one smaller than a device unit is refused as in hatchPolygon.
+void fillPolygonWithSymbols(platform::Pc& pc, const qv::PlotUnits& units, std::string_view device,
+                            std::span<const float> x, std::span<const float> y, float xSpacing, float ySpacing,
+                            float xOffset, float yOffset, float originX, float originY, const PlotWindow& window,
+                            std::string_view randomRotate, int symbol, float scale, const SymbolTables& symbols,
+                            const FontArray& font, int colour, std::minstd_rand& random);
+
+}  // namespace borelib

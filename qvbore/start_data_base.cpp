@@ -1,0 +1,107 @@
+// Option 1: a new, empty data base with its title, map corners and number of numeric
+// variables, and the bed identifier list for it.
+#include <algorithm>
+#include <cmath>
+
+#include "biolib/data_base.h"
+#include "platform/error.h"
+#include "qvbore/bed_identifiers.h"
+#include "qvbore/common/console.h"
+#include "qvbore/common/guarded.h"
+#include "qvbore/common/number_format.h"
+#include "qvbore/map_sheet_prompts.h"
+#include "qvbore/options.h"
+
+namespace qvbore {
+namespace {
+
+constexpr int kIndexChannel = biolib::kInputIndexChannel;
+constexpr int kMaxVariables = biolib::kVariableSlots;
+
+// What the test for an existing data base of the name found.
+enum class NameCheck { Exists, Free, Unusable };
+
+NameCheck checkName(SharedState& state, const std::string& name) {
+  auto& pc = state.pc;
+  qv::guarded(
+      state.errorFlag,
+      [&] {
+        pc.files.open(kIndexChannel, name + ".NDX", platform::FileMode::Input);
+        pc.files.close(kIndexChannel);
+      },
+      [&](int number) {
+        if (number == platform::err::FileNotFound) return 1;
+        auto& s = pc.screen;
+        s.write("AN ERROR ");
+        s.zone();
+        s.write(qv::freeForm(number));
+        s.zone();
+        s.line(" HAS OCCURRED(SEE BASICA MANUAL");
+        s.line("HIT ANY KEY TO RETRY");
+        pc.keyboard.wait();
+        return 2;
+      });
+  if (state.errorFlag == 2) return NameCheck::Unusable;
+  return state.errorFlag == 1 ? NameCheck::Free : NameCheck::Exists;
+}
+
+// The name of the new data base: empty when the user gives none. A data base that
+// exists already is only reused on the answer Y.
+std::string askName(SharedState& state) {
+  auto& pc = state.pc;
+  for (;;) {
+    pc.screen.clear();
+    std::string name = qv::inputString(pc, 1, 1, "ENTER MAP DATA BASE NAME: ", "", true);
+    if (name.empty()) return name;
+    switch (checkName(state, name)) {
+      case NameCheck::Unusable: continue;
+      case NameCheck::Free: return name;
+      case NameCheck::Exists: break;
+    }
+    pc.screen.line("A DATA BASE WITH THE NAME OF " + name + " ALREADY EXISTS");
+    std::string answer = qv::upperCase(qv::inputString(pc, 0, 0, "DO YOU WANT TO CONTINUE(Y/N)? ", "", true));
+    if (answer == "Y") return name;
+  }
+}
+
+// The readers of bed values hold at most five variables a bed, so the count must be a
+// whole number from 0 to 5.
+float askVariableCount(SharedState& state) {
+  auto& pc = state.pc;
+  for (;;) {
+    float count = qv::inputSingle(pc, 0, 0, "ENTER NO. OF NUMERIC VARIABLES: ", 0, true);
+    if (count >= 0 && count <= kMaxVariables && count == std::floor(count)) return count;
+    pc.screen.line("THE NUMBER OF NUMERIC VARIABLES MUST BE A WHOLE NUMBER FROM 0 TO 5");
+  }
+}
+
+}  // namespace
+
+void startDataBase(SharedState& state, std::string& dataBaseName) {
+  auto& pc = state.pc;
+  dataBaseName = askName(state);
+  if (dataBaseName.empty()) return;
+
+  // An existing pair is reused as it stands: the new header counts no wells and no
+  // beds, so the old records are no longer reached and later appends overwrite them.
+  biolib::DataBase db(pc.files);
+  db.openDataBase(dataBaseName);
+  biolib::DataBaseHeader header;
+  header.title = qv::fixWidth(qv::inputString(pc, 0, 0, "ENTER MAP TITLE(36 CHARACTERS): ", "", true),
+                              biolib::kTitleWidth);
+  int type = askMapType(state, false);
+  std::array<LatLon, 4> corners = askMapCorners(state, type);
+  std::copy(corners.begin(), corners.end(), state.mapCorners.begin());
+  header.variableCount = askVariableCount(state);
+
+  header.wellCount = 0;
+  header.headerWord2 = 1;
+  header.lastBedRecord = biolib::kNoBedsLastRecord;
+  for (std::size_t i = 0; i < 4; ++i) header.corners[i] = state.mapCorners[i];
+  db.writeHeader(header);
+  db.close();
+
+  loadBedIdentifiers(state, state.bedFileName);
+}
+
+}  // namespace qvbore

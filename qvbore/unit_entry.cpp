@@ -1,0 +1,152 @@
+// Option 6: the header values of a well and new beds added after its stored ones. Each
+// well is saved when its bed entry ends: its whole run, old beds and new, is written
+// anew at the end of the bed file, and its record and the header are rewritten.
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
+#include "biolib/data_base.h"
+#include "biolib/well_updates.h"
+#include "qvbore/common/bed_list.h"
+#include "qvbore/common/console.h"
+#include "qvbore/common/number_format.h"
+#include "qvbore/options.h"
+
+namespace qvbore {
+namespace {
+
+struct FoundWell {
+  float record = 0;
+  biolib::WellRecord well;
+};
+
+// The first well record, in record order, whose identifier is the 12 characters
+// exactly; deleted wells are found too.
+std::optional<FoundWell> findWell(biolib::DataBase& db, const biolib::DataBaseHeader& header,
+                                  const std::string& wellId) {
+  for (float i = 1; i <= header.wellCount; i += 1) {
+    biolib::WellRecord well = db.readWell(i + 1);
+    if (well.wellId == wellId) return FoundWell{i + 1, well};
+  }
+  return std::nullopt;
+}
+
+float askInRange(platform::Pc& pc, const char* prompt, float defaultValue, float low, float high) {
+  for (;;) {
+    float value = qv::inputSingle(pc, 0, 0, prompt, defaultValue, true);
+    if (value >= low && value <= high) return value;
+    pc.screen.line("INVALID RESPONSE- TRY AGAIN");
+  }
+}
+
+// The first n numeric variables of a bed, typed as one answer; the prompt depends on
+// the data base's number of variables.
+void askVariables(platform::Pc& pc, float variableCount, std::array<float, biolib::kVariableSlots>& values) {
+  static const char* const kPrompts[] = {
+      "ENTER NUMERIC VARIABLE(N): ", "ENTER NUMERIC VARIABLES(N,N): ", "ENTER NUMERIC VARIABLES(N,N,N): ",
+      "ENTER NUMERIC VARIABLES(N,N,N,N): ", "ENTER NUMERIC VARIABLES(N,N,N,N,N): "};
+  int n = biolib::kVariableSlots;
+  for (int k = 1; k < biolib::kVariableSlots; ++k) {
+    if (variableCount == static_cast<float>(k)) n = k;
+  }
+  const std::vector<qv::ItemKind> kinds(static_cast<std::size_t>(n), qv::ItemKind::Number);
+  for (;;) {
+    auto items = qv::inputItems(pc, kPrompts[n - 1], kinds, true, false);
+    bool fits = true;
+    for (const auto& item : items) fits = fits && std::fabs(item.number) <= FLT_MAX;
+    if (fits) {
+      for (std::size_t v = 0; v < items.size(); ++v) values[v] = static_cast<float>(items[v].number);
+      return;
+    }
+    // A value that a single cannot hold: asked again, as for any answer that does not fit.
+    pc.screen.line("Overflow");
+    pc.screen.line("Redo from start");
+  }
+}
+
+// New beds after the count already in the arrays, until an empty bed identifier or
+// until the arrays are full. Returns the new count.
+int enterBeds(SharedState& state, int count, float variableCount) {
+  auto& pc = state.pc;
+  auto& beds = state.bedArrays;
+  for (;;) {
+    if (count == beds.capacity()) {
+      pc.screen.line("A WELL CAN HOLD NO MORE THAN " + std::to_string(count) + " BED RECORDS");
+      return count;
+    }
+    std::string bedId = qv::inputString(pc, 0, 0, "ENTER BED IDENTIFIER : ", "", true);
+    if (bedId.empty()) return count;
+    bedId = qv::fixWidth(bedId, biolib::kBedIdWidth);
+    if (qv::validateBedId(pc, bedId, state.bedIds) != 0) continue;
+
+    float defaultTop = count == 0 ? 0.0f : beds.bedBottoms[static_cast<std::size_t>(count - 1)];
+    float top = qv::inputSingle(pc, 0, 0, "ENTER DEPTH TO TOP(" + qv::numberText(defaultTop) + "): ", defaultTop, true);
+    float bottom = qv::inputSingle(pc, 0, 0, "ENTER DEPTH TO BOTTOM(" + qv::numberText(top) + "): ", top, true);
+    auto k = static_cast<std::size_t>(count);
+    ++count;
+    beds.bedValues[k].fill(0.0f);
+    if (variableCount != 0) askVariables(pc, variableCount, beds.bedValues[k]);
+    beds.bedIds[k] = bedId;
+    beds.bedTops[k] = top;
+    beds.bedBottoms[k] = bottom;
+  }
+}
+
+}  // namespace
+
+void enterUnitRecords(SharedState& state, const std::string& dataBaseName) {
+  auto& pc = state.pc;
+  pc.screen.clear();
+  biolib::DataBase db(pc.files);
+  db.openDataBase(dataBaseName);
+  biolib::DataBaseHeader header = db.readHeader();
+  for (std::size_t i = 0; i < 4; ++i) state.mapCorners[i] = header.corners[i];
+
+  for (;;) {
+    std::string wellId =
+        qv::fixWidth(qv::inputString(pc, 0, 0, "ENTER WELL IDENT(cr TO EXIT): ", "", true), biolib::kWellIdWidth);
+    if (wellId == std::string(biolib::kWellIdWidth, ' ')) break;
+    auto found = findWell(db, header, wellId);
+    if (!found) {
+      pc.screen.line("RECORDS FOR WELL " + wellId + " NOT FOUND");
+      continue;
+    }
+    biolib::WellRecord& well = found->well;
+    state.currentWellId = well.wellId;
+    state.currentLatitude = well.latitude;
+    state.currentLongitude = well.longitude;
+
+    state.hangFlag = "N";
+    int count = 0;
+    try {
+      count = db.readBedsPlain(well.firstBedRecord, well.lastBedRecord, state.bedArrays);
+    } catch (const biolib::BedRunTooLong& tooLong) {
+      // Its beds cannot be held, so the well cannot be saved without losing some.
+      pc.screen.line(tooLong.message(well.wellId));
+      continue;
+    }
+    pc.screen.line("THERE ARE " + qv::freeForm(count) + " BED RECORDS CURRENTLY");
+    if (count != 0) {
+      std::string answer = qv::upperCase(qv::inputString(pc, 0, 0, "DO YOU WANT TO CONTINUE? (Y/N): ", "N", true));
+      if (answer == "N") continue;
+    }
+
+    well.wellId = state.currentWellId;
+    well.latitude = state.currentLatitude;
+    well.longitude = state.currentLongitude;
+    well.topElevation = qv::inputSingle(pc, 0, 0, "ENTER TOP ELEVATION: ", 0, true);
+    well.totalDepth = qv::inputSingle(pc, 0, 0, "ENTER TOTAL DEPTH:   ", 0, true);
+    well.bearing = askInRange(pc, "ENTER BEARING:       ", 0, 0, 360);
+    well.plunge = askInRange(pc, "ENTER PLUNGE:        ", 90, 0, 90);
+    count = enterBeds(state, count, header.variableCount);
+
+    header.headerWord2 = 1;
+    biolib::rewriteWithNewRun(db, header, found->record, well, state.bedArrays, count);
+    // Closed and opened again, so the saved well is on disk before the next one.
+    db.close();
+    db.openDataBase(dataBaseName);
+  }
+  db.close();
+}
+
+}  // namespace qvbore
