@@ -8,9 +8,7 @@
 
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
-#include "platform/error.h"
 #include "qvbore/common/console.h"
-#include "qvbore/common/guarded.h"
 #include "qvbore/common/print_using.h"
 #include "qvbore/digitizer.h"
 #include "qvbore/digitizer_config.h"

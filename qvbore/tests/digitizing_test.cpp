@@ -279,6 +279,19 @@ TEST_F(Digitizing, ATypeOneSheetAndAnEmptyAnswerToContinue) {
   EXPECT_EQ(sounds().back(), "BEEP");  // no well loop
 }
 
+TEST_F(Digitizing, ASheetCornerThatCannotBeProjectedLeadsBackToTheMenu) {
+  writeText("CONFIG7.DIG", qvtest::bundledSettings());
+  writeText("merc.prj", kMercator);
+  int status = runMenu("merc.prj\nN\n5\n90,0,0,N,122,0,0,W\n37,0,0,N,122,0,0,W\n37,0,0,N,121,0,0,W\n"
+                       "38,0,0,N,121,0,0,W\nW\n4\n\nx");
+  EXPECT_EQ(status, 0) << screens;
+  EXPECT_NE(screens.find("TRANSFORMATION CANNOT BE COMPUTED AT THE POLES\nHIT ANY KEY TO RETURN TO MAIN MENU\n"),
+            std::string::npos)
+      << screens;
+  EXPECT_EQ(screens.find("SYNCHRONIZE"), std::string::npos);  // the tablet is not opened
+  EXPECT_NE(screens.find("ENTER CHOICE BY NUMBER: ? 13"), std::string::npos);
+}
+
 TEST_F(Digitizing, ProjectionFilesThatCannotBeUsedAreAskedAgainOrTheOptionLeft) {
   writeText("CONFIG7.DIG", qvtest::bundledSettings());
   writeText("vdg.prj", "9\r\n6371\r\n6371\r\n96,0,0,W\r\n");
