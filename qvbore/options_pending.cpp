@@ -18,10 +18,7 @@ void notAvailable(SharedState& state) {
 
 void startDataBase(SharedState& state, std::string&) { notAvailable(state); }
 void digitizeWellLocations(SharedState& state, const std::string&) { notAvailable(state); }
-void deleteWell(SharedState& state, const std::string&) { notAvailable(state); }
-void recoverWell(SharedState& state, const std::string&) { notAvailable(state); }
 void enterUnitRecords(SharedState& state, const std::string&) { notAvailable(state); }
-void editUnitRecords(SharedState& state, const std::string&) { notAvailable(state); }
 void listDataBase(SharedState& state, const std::string&) { notAvailable(state); }
 void plotStandardSection(SharedState& state, const std::string&) { notAvailable(state); }
 void plotSpecialSection(SharedState& state, const std::string&) { notAvailable(state); }
