@@ -44,10 +44,21 @@ constexpr long kFirstCornerRecord = 2;
 constexpr std::size_t kCornerLatitude = 0;
 constexpr std::size_t kCornerLongitude = 8;
 
-long recordNumber(float record) {
+constexpr double kMaxRecord = 16777215;
+
+[[gnu::noinline]] long roundedRecordNumber(float record) {
   double r = std::nearbyint(static_cast<double>(record));  // to nearest, half to even
-  if (!(r >= 1 && r <= 16777215)) platform::raise(platform::err::BadRecordNumber);
+  if (!(r >= 1 && r <= kMaxRecord)) platform::raise(platform::err::BadRecordNumber);
   return static_cast<long>(r);
+}
+
+inline long recordNumber(float record) {
+  // Whole numbers, as record numbers nearly always are, need no rounding.
+  if (record >= 1 && record <= kMaxRecord) {
+    auto whole = static_cast<long>(record);
+    if (static_cast<float>(whole) == record) return whole;
+  }
+  return roundedRecordNumber(record);
 }
 
 // The number of records from first to last, counted as a loop that runs from first
@@ -209,16 +220,35 @@ int DataBase::readBedsPlain(float first, float last, BedArrays& beds) {
     throw BedRunTooLong(static_cast<long>(std::min(length, 2e9)), beds.capacity());
   }
   int count = static_cast<int>(length);
+  if (count == 0) return 0;
   platform::RecordFile& file = bedFile();
+  // The fields are taken from the records where the file's buffer holds them, a run
+  // of records at a time; the image ends up holding the last record, as if each had
+  // been read into it. A run that starts at a whole record number goes on at the
+  // next ones; any other start is rounded anew for every record.
+  bool consecutive = static_cast<float>(recordNumber(first)) == first;
+  std::string* ids = beds.bedIds.data();
+  float* tops = beds.bedTops.data();
+  float* bottoms = beds.bedBottoms.data();
+  auto* values = beds.bedValues.data();
+  std::span<const std::uint8_t> record;
   float r = first;
-  for (int i = 0; i < count; ++i, r += 1.0f) {
-    file.get(recordNumber(r), bedImage_);
-    auto k = static_cast<std::size_t>(i);
-    getText(bedImage_, bed::kBedId, kBedIdWidth, beds.bedIds[k]);
-    beds.bedTops[k] = getSingle(bedImage_, bed::kTop);
-    beds.bedBottoms[k] = getSingle(bedImage_, bed::kBottom);
-    for (std::size_t v = 0; v < kVariableSlots; ++v) beds.bedValues[k][v] = getSingle(bedImage_, bed::kValues + 4 * v);
+  int i = 0;
+  while (i < count) {
+    auto bytes = file.view(recordNumber(r), consecutive ? count - i : 1);
+    for (std::size_t at = 0; at < bytes.size(); at += kBedRecordLength, ++i, r += 1.0f) {
+      record = bytes.subspan(at, kBedRecordLength);
+      auto k = static_cast<std::size_t>(i);
+      getText(record, bed::kBedId, kBedIdWidth, ids[k]);
+      tops[k] = getSingle(record, bed::kTop);
+      bottoms[k] = getSingle(record, bed::kBottom);
+      std::array<float, kVariableSlots> v;
+#pragma GCC unroll 5
+      for (std::size_t j = 0; j < kVariableSlots; ++j) v[j] = getSingle(record, bed::kValues + 4 * j);
+      values[k] = v;
+    }
   }
+  std::copy(record.begin(), record.end(), bedImage_.begin());
   return count;
 }
 

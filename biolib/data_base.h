@@ -123,7 +123,8 @@ class DataBase {
  public:
   DataBase(platform::FileChannels& files, int indexChannel = kInputIndexChannel,
            int bedChannel = kInputBedChannel);
-  // Closes the pair if this object opened it and nobody closed it since.
+  // Closes the pair if this object opened it and close() was not called since. Errors
+  // are swallowed there; the write routines have reported theirs already.
   ~DataBase();
   DataBase(const DataBase&) = delete;
   DataBase& operator=(const DataBase&) = delete;
@@ -135,6 +136,10 @@ class DataBase {
   // Closes both files; the first error of the two closes is raised after both.
   void close();
 
+  // Each write routine has its records in the files when it returns, so a failed
+  // write (a full disk, standard error 61) is raised by the routine that made it, and
+  // writes reach the files in the order of the calls.
+  //
   // Index record 1 (the four numbers, 0.0 in bytes 17-28), bed record 1 (the title
   // cut or padded to 36) and bed records 2 to 5 (the corners in bytes 1-16).
   void writeHeader(const DataBaseHeader& header);

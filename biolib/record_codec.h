@@ -6,23 +6,33 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace biolib {
 
-// The bytes of a number of type T, whose bits are the unsigned integer Bits.
+// The bytes of a number of type T, whose bits are the unsigned integer Bits, lowest
+// byte first. On a little-endian host that is the number's own representation.
 template <class Bits, class T>
 void putLittleEndian(std::span<std::uint8_t> image, std::size_t at, T value) {
   auto bits = std::bit_cast<Bits>(value);
-  for (std::size_t i = 0; i < sizeof(Bits); ++i) image[at + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(image.data() + at, &bits, sizeof bits);
+  } else {
+    for (std::size_t i = 0; i < sizeof(Bits); ++i) image[at + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  }
 }
 
 template <class T, class Bits>
 T getLittleEndian(std::span<const std::uint8_t> image, std::size_t at) {
   Bits bits = 0;
-  for (std::size_t i = 0; i < sizeof(Bits); ++i) bits |= static_cast<Bits>(static_cast<Bits>(image[at + i]) << (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&bits, image.data() + at, sizeof bits);
+  } else {
+    for (std::size_t i = 0; i < sizeof(Bits); ++i) bits |= static_cast<Bits>(static_cast<Bits>(image[at + i]) << (8 * i));
+  }
   return std::bit_cast<T>(bits);
 }
 
@@ -48,7 +58,8 @@ inline void putText(std::span<std::uint8_t> image, std::size_t at, std::size_t w
 
 // All width bytes, blanks included, into text (reusing its storage).
 inline void getText(std::span<const std::uint8_t> image, std::size_t at, std::size_t width, std::string& text) {
-  text.assign(reinterpret_cast<const char*>(image.data() + at), width);
+  text.resize(width);
+  std::memcpy(text.data(), image.data() + at, width);
 }
 
 }  // namespace biolib

@@ -12,6 +12,7 @@
 namespace platform {
 
 class TextScreen;
+class GraphicsScreen;
 
 // The scripted keys ran out while the program waited for one.
 class EndOfInput : public std::runtime_error {
@@ -32,6 +33,9 @@ class Backend {
   virtual void beep() {}
   // A tone of a frequency in hertz lasting a number of clock ticks (18.2 a second).
   virtual void tone(double /*frequency*/, double /*ticks*/) {}
+  // A graphics mode was switched on (the picture to show) or off (nullptr). The
+  // picture stays valid until the next call.
+  virtual void showGraphics(const GraphicsScreen* /*picture*/) {}
   // The program ends: show the screen one last time, give the terminal back.
   virtual void finish() {}
   // Give the terminal back to the host at once (fatal signal). Must be async-safe enough.

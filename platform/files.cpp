@@ -128,8 +128,14 @@ class RandomChannel : public Channel, public RecordFile {
   int recordLength() const override { return length_; }
   void get(long record, std::span<std::uint8_t> image) override {
     check(record, image.size());
+    auto bytes = view(record, 1);
+    std::memcpy(image.data(), bytes.data(), bytes.size());
+  }
+  std::span<const std::uint8_t> view(long record, long count) override {
+    check(record, static_cast<std::size_t>(length_));
     if (!cached(record)) loadBlock(record);
-    std::memcpy(image.data(), cache_.data() + cacheOffset(record), image.size());
+    long records = std::clamp(count, 1L, std::min(cacheFirst_ + cacheRecords_ - record, kMaxRecord - record + 1));
+    return {cache_.data() + cacheOffset(record), static_cast<std::size_t>(records * length_)};
   }
   void put(long record, std::span<const std::uint8_t> image) override {
     check(record, image.size());
@@ -183,8 +189,9 @@ class RandomChannel : public Channel, public RecordFile {
 
  private:
   static constexpr long kBlockBytes = 1L << 16;
+  static constexpr long kMaxRecord = 16777215L;
   void check(long record, std::size_t size) const {
-    if (record < 1 || record > 16777215L) raise(err::BadRecordNumber);
+    if (record < 1 || record > kMaxRecord) raise(err::BadRecordNumber);
     if (size != static_cast<std::size_t>(length_)) raise(err::IllegalFunctionCall);
   }
   bool cached(long record) const { return record >= cacheFirst_ && record < cacheFirst_ + cacheRecords_; }

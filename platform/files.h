@@ -29,6 +29,10 @@ class RecordFile {
   virtual int recordLength() const = 0;
   // Reading past the end of the file gives a record of zero bytes.
   virtual void get(long record, std::span<std::uint8_t> image) = 0;
+  // The bytes of records record, record + 1, ... as get would copy them, without the
+  // copy: at least one record and at most count, as many as the file's buffer holds
+  // at once. Valid until the next operation on the file.
+  virtual std::span<const std::uint8_t> view(long record, long count = 1) = 0;
   virtual void put(long record, std::span<const std::uint8_t> image) = 0;
   // Writes every record put so far to the file, in the order they were put; a
   // failure is raised here.
@@ -70,6 +74,10 @@ class FileChannels {
   PrintSink& output(int channel);
   RecordFile& records(int channel);
   bool eof(int channel);
+
+  // What is open on a channel, for the settings of a device (the reply time of a
+  // serial port); raises Bad file name or number when the channel is not open.
+  Channel& channel(int channel) { return at(channel); }
 
   // Device names are matched by the text before the colon ("COM1", "LPT1").
   void setDeviceOpener(DeviceOpener opener) { deviceOpener_ = std::move(opener); }

@@ -24,11 +24,14 @@ extern "C" void onFatalSignal(int sig) {
 
 Pc::Pc(BackendFactory backend, std::unique_ptr<Clock> clk, Environment env, std::string printerSetting)
     : backend_(backend(screen)),
+      video(screen, *backend_),
       keyboard(*backend_),
       printer(std::move(printerSetting)),
       speaker(*backend_),
       clock(std::move(clk)),
-      environment(std::move(env)) {}
+      environment(std::move(env)) {
+  files.setDeviceOpener([this](std::string_view name, FileMode mode) { return serial.open(name, mode); });
+}
 
 Pc::~Pc() {
   if (gSignalBackend == backend_.get()) gSignalBackend = nullptr;
@@ -79,7 +82,9 @@ std::unique_ptr<Pc> makeProcessPc(int argc, char** argv) {
     clock = makeRealClock();
   } else {
     bool writeScreens = !::isatty(1);
-    factory = [writeScreens](TextScreen& s) -> std::unique_ptr<Backend> {
+    const char* snapshots = std::getenv("QV_SNAPSHOTS");
+    std::string snapshotFolder = snapshots ? snapshots : "";
+    factory = [writeScreens, snapshotFolder](TextScreen& s) -> std::unique_ptr<Backend> {
       std::function<void(const std::string&)> out;
       if (writeScreens) {
         out = [](const std::string& shot) {
@@ -87,7 +92,7 @@ std::unique_ptr<Pc> makeProcessPc(int argc, char** argv) {
           std::fflush(stdout);
         };
       }
-      return std::make_unique<ScriptedBackend>(s, 0, std::move(out));
+      return std::make_unique<ScriptedBackend>(s, 0, std::move(out), snapshotFolder);
     };
     clock = makeVirtualClock();
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The PC as the programs see it: text screen, keyboard, file channels, printer,
-// speaker, clock and environment, over one back end. A program is a function of a Pc;
+// The PC as the programs see it: text screen, graphics modes, keyboard, file
+// channels, serial ports, printer, speaker, clock and environment, over one back end. A program is a function of a Pc;
 // the same function runs at a terminal, from a scripted pipe and inside a test.
 
 #include <functional>
@@ -14,8 +14,10 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
+#include "platform/serial_port.h"
 #include "platform/speaker.h"
 #include "platform/text_screen.h"
+#include "platform/video.h"
 
 namespace platform {
 
@@ -39,12 +41,16 @@ class Pc {
   std::unique_ptr<Backend> backend_;
 
  public:
+  // Screen modes: the text mode and the graphics modes with their picture.
+  Video video;
   Keyboard keyboard;
   FileChannels files;
   Printer printer;
   Speaker speaker;
   std::unique_ptr<Clock> clock;
   Environment environment;
+  // COM1 to COM4, which the file channels open through their device hook.
+  SerialPorts serial{environment};
 
   Backend& backend() { return *backend_; }
   // Run a command line through the host's command interpreter; its output is shown.
@@ -68,7 +74,8 @@ class Pc {
 
 // The Pc of this process: the terminal back end when standard input and output are a
 // terminal, the scripted back end otherwise (keys from standard input, screens to
-// standard output unless it is a terminal). QV_PRINTER names the printer.
+// standard output unless it is a terminal). QV_PRINTER names the printer; QV_SNAPSHOTS
+// names a folder for pictures of the graphics screen under the scripted back end.
 std::unique_ptr<Pc> makeProcessPc(int argc, char** argv);
 
 // A Pc for tests: the keys are given, the screens written are appended to *screens

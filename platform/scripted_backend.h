@@ -6,7 +6,12 @@
 // written out if it changed since it was last written: every row as one line without
 // trailing blanks, in UTF-8, then a line holding a single form feed. When the keys run
 // out while the program waits, EndOfInput is thrown.
+//
+// While a graphics mode is on, the picture is kept in memory; given a snapshot folder,
+// the back end also saves it there at those same moments, when it changed, as
+// numbered PNG files (screen-0001.png, screen-0002.png, ...).
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -19,20 +24,24 @@ namespace platform {
 class ScriptedBackend : public Backend {
  public:
   // Keys from a file descriptor (standard input for the programs).
-  ScriptedBackend(TextScreen& screen, int inputFd, std::function<void(const std::string&)> writeScreen);
+  ScriptedBackend(TextScreen& screen, int inputFd, std::function<void(const std::string&)> writeScreen,
+                  std::string snapshotFolder = {});
   // Keys from a text held in memory (in-process tests).
-  ScriptedBackend(TextScreen& screen, std::string keys, std::function<void(const std::string&)> writeScreen);
+  ScriptedBackend(TextScreen& screen, std::string keys, std::function<void(const std::string&)> writeScreen,
+                  std::string snapshotFolder = {});
 
   std::optional<Key> pollKey() override;
   Key waitKey() override;
   int runCommand(const std::string& commandLine) override;
   void finish() override;
+  void showGraphics(const GraphicsScreen* picture) override;
 
  private:
   // The next byte of input: with wait false only if one is already there.
   std::optional<unsigned char> nextByte(bool wait);
   std::optional<Key> decode(bool wait);
   void writeScreenIfChanged();
+  void savePictureIfChanged();
 
   TextScreen& screen_;
   int fd_ = -1;
@@ -41,6 +50,12 @@ class ScriptedBackend : public Backend {
   std::function<void(const std::string&)> writeScreen_;
   std::string lastWritten_;
   bool everWritten_ = false;
+  std::string snapshotFolder_;
+  const GraphicsScreen* picture_ = nullptr;
+  const GraphicsScreen* lastSaved_ = nullptr;
+  std::uint64_t lastSavedVersion_ = 0;
+  int snapshotNumber_ = 0;
+  bool snapshotFailed_ = false;
 };
 
 }  // namespace platform

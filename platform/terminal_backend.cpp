@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/sdl_window.h"
 #include "platform/shell.h"
 #include "platform/text_screen.h"
 
@@ -62,6 +63,8 @@ class TerminalBackend : public Backend {
   std::optional<Key> pollKey() override {
     if (detached_) return std::nullopt;
     drawSoon();
+    // While a graphics mode is shown in a window, the keys come from the window.
+    if (window_) return window_->pollKey();
     nodelay(stdscr, TRUE);
     for (;;) {
       wint_t ch;
@@ -74,6 +77,7 @@ class TerminalBackend : public Backend {
   Key waitKey() override {
     if (detached_) return waitDetached();
     draw(false);
+    if (window_) return window_->waitKey();
     nodelay(stdscr, FALSE);
     for (;;) {
       wint_t ch;
@@ -112,7 +116,18 @@ class TerminalBackend : public Backend {
   }
   void tone(double, double) override { beep(); }
 
+  void showGraphics(const GraphicsScreen* picture) override {
+    if (!picture) {
+      // Back to the text mode: the window goes, the terminal has the keys again.
+      window_.reset();
+      return;
+    }
+    if (window_) window_->show(*picture);
+    else window_ = SdlWindow::open(*picture);
+  }
+
   void finish() override {
+    window_.reset();
     if (!active_) return;
     active_ = false;
     screen_.setTeeHook({});
@@ -222,8 +237,19 @@ class TerminalBackend : public Backend {
     lastDraw_ = std::chrono::steady_clock::now();
     int termRows, termCols;
     getmaxyx(stdscr, termRows, termCols);
-    int rows = std::min(screen_.rows(), termRows);
-    int cols = std::min(screen_.columns(), termCols);
+    if (termRows < screen_.rows() || termCols < screen_.columns()) {
+      // Part of the PC screen would be cut off, prompts and messages of its last rows
+      // among them: ask for a larger terminal instead of showing a piece of it.
+      drawTooSmall(termRows, termCols);
+      return;
+    }
+    if (tooSmallShown_) {
+      tooSmallShown_ = false;
+      erase();
+      shadow_.clear();
+    }
+    int rows = screen_.rows();
+    int cols = screen_.columns();
     std::size_t size = static_cast<std::size_t>(screen_.rows() * screen_.columns());
     if (shadow_.size() != size) {
       shadow_.assign(size, Cell{0, 0xFF});
@@ -249,7 +275,22 @@ class TerminalBackend : public Backend {
     refresh();
   }
 
+  void drawTooSmall(int termRows, int termCols) {
+    tooSmallShown_ = true;
+    shadow_.clear();
+    erase();
+    std::string text = "Please make the terminal at least " + std::to_string(screen_.columns()) + " x " +
+                       std::to_string(screen_.rows()) + " (it is " + std::to_string(termCols) + " x " +
+                       std::to_string(termRows) + ").";
+    int row = termRows / 2;
+    int col = std::max(0, (termCols - static_cast<int>(text.size())) / 2);
+    mvaddnstr(row, col, text.c_str(), termCols - col);
+    refresh();
+  }
+
   TextScreen& screen_;
+  std::unique_ptr<SdlWindow> window_;
+  bool tooSmallShown_ = false;
   std::vector<Cell> shadow_;
   bool active_ = false;
   bool detached_ = false;

@@ -37,15 +37,6 @@ void showMenuScreen(SharedState& state) {
   at(21, " 13  -  EXIT");
 }
 
-void refuseOption(SharedState& state) {
-  auto& s = state.pc.screen;
-  s.clear();
-  s.line("You must start or open a DATA BASE before using options 3-11");
-  s.locate(24, 1);
-  s.write("Press any key to continue.");
-  state.pc.keyboard.wait();
-}
-
 // The name of a command tail: from its first non-blank character on, upper case.
 std::string nameFromCommandTail(const std::string& tail) {
   auto first = tail.find_first_not_of(' ');
@@ -53,6 +44,15 @@ std::string nameFromCommandTail(const std::string& tail) {
 }
 
 }  // namespace
+
+void showNoticeAndWait(SharedState& state, std::string_view notice) {
+  auto& s = state.pc.screen;
+  s.clear();
+  s.line(notice);
+  s.locate(24, 1);
+  s.write("Press any key to continue.");
+  state.pc.keyboard.wait();
+}
 
 void onAbortKey(SharedState& state) {
   state.abortFlag = 0;
@@ -91,7 +91,7 @@ void mainMenu(SharedState& state) {
     showMenuScreen(state);
     int choice = qv::inputInteger(pc, 22, 10, " ENTER CHOICE BY NUMBER: ", 0, true);
     if (state.dbOpenFlag == "N" && choice > 2 && choice < 12) {
-      refuseOption(state);
+      showNoticeAndWait(state, "You must start or open a DATA BASE before using options 3-11");
       continue;
     }
     auto& name = state.dataBaseName;

@@ -1,12 +1,17 @@
 #pragma once
 // The main menu, the F9 pause of long loops and the command interpreter option.
 
+#include <string_view>
+
 #include "qvbore/shared_state.h"
 
 namespace qvbore {
 
 // The control loop of the program; it returns only by ending the program.
 [[noreturn]] void mainMenu(SharedState& state);
+
+// A cleared screen with one line, and "Press any key to continue." at row 24 until a key.
+void showNoticeAndWait(SharedState& state, std::string_view notice);
 
 // The F9 handler: waits for one key (not shown); Q sets AbortFlag, any other key
 // lets the interrupted work go on.

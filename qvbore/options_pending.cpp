@@ -1,18 +1,11 @@
 // Options whose routines are not built yet: each says so and returns to the menu.
-#include "qvbore/common/console.h"
+#include "qvbore/menu.h"
 #include "qvbore/options.h"
 
 namespace qvbore {
 namespace {
 
-void notAvailable(SharedState& state) {
-  auto& s = state.pc.screen;
-  s.clear();
-  s.line("THIS OPTION IS NOT AVAILABLE YET");
-  s.locate(24, 1);
-  s.write("Press any key to continue.");
-  state.pc.keyboard.wait();
-}
+void notAvailable(SharedState& state) { showNoticeAndWait(state, "THIS OPTION IS NOT AVAILABLE YET"); }
 
 }  // namespace
 

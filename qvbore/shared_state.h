@@ -8,6 +8,7 @@
 #include <string>
 
 #include "biolib/data_base.h"
+#include "borelib/plot_state.h"
 #include "platform/pc.h"
 #include "qvbore/common/bed_list.h"
 #include "qvbore/common/numeric_helpers.h"
@@ -20,14 +21,8 @@ using biolib::LatLon;
 // meridian that the map extent adds.
 enum Corner { kNorthWest = 0, kSouthWest = 1, kSouthEast = 2, kNorthEast = 3, kExtentLow = 4, kExtentHigh = 5 };
 
-// One plotter line type of CONFIG8.PLT: its HP-GL number and pattern length, and the
-// percentage the plotter set-up computes from the length.
-struct LineType {
-  std::int16_t number = 0;
-  float length = 0;
-  float percent = 0;
-};
-inline constexpr int kLineTypes = 18;
+using borelib::LineType;
+using borelib::kLineTypes;
 
 struct SharedState {
   explicit SharedState(platform::Pc& pc) : pc(pc) {}
@@ -37,13 +32,9 @@ struct SharedState {
   // Configuration and start-up.
   std::string qvDir;
   std::string plotterPort;
-  std::array<LineType, kLineTypes> lineTypes{};
-  std::string screenType;
-  int screenMode = 0;
-  int screenMaxX = 0;
-  int screenMaxY = 0;
-  float screenAspect = 0;
-  int lastTextRow = 25;
+  borelib::LineTypeTable lineTypes{};
+  // Screen type, graphics mode, plot viewport bounds, aspect and last text row.
+  borelib::ScreenConfig screen;
   int promptRow = 25;
   int promptFirstColumn = 1;
   int promptLastColumn = 79;
@@ -79,10 +70,8 @@ struct SharedState {
   int setupCode = 0;
   double centreLongitude = 0;
 
-  // Plot units.
-  std::string plotDevice;
-  qv::PlotUnits plotUnits;
-  int screenLineStyle = 0;
+  // The device, units, screen line style and window of the plot being drawn.
+  borelib::PlotSettings plot;
 
   // Guarded operations and the F9 pause of long loops.
   int errorFlag = 0;

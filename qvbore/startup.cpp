@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "borelib/screen_config.h"
 #include "qvbore/common/config_dir.h"
 #include "qvbore/common/console.h"
 #include "qvbore/common/guarded.h"
@@ -18,6 +19,8 @@ using qv::guarded;
 constexpr int kConfigChannel = 1;
 // Exit status when the configuration files are not all there.
 constexpr int kMissingConfiguration = 1;
+// Exit status when CONFIG8.SCR names no known screen type.
+constexpr int kInvalidScreenType = 1;
 
 struct ConfigFile {
   const char* name;
@@ -64,6 +67,19 @@ void checkConfigFiles(SharedState& state) {
   }
 }
 
+void readScreenType(SharedState& state) {
+  auto& pc = state.pc;
+  if (borelib::readScreenConfig(pc, state.screen) != 0) {
+    std::string message = "Invalid value in " + state.qvDir + "CONFIG8.SCR" + " - use only CGAC,EGAC, OR VGAC";
+    pc.screen.line(message);
+    pc.addExitMessage(message);
+    // The message stays on the screen: the program ends without clearing it.
+    pc.endProgram(kInvalidScreenType);
+  }
+  // The last text row belongs to the graphics mode of the plots (30 rows in the VGA
+  // mode); the menus and dialogues of the text mode keep its 25 rows.
+}
+
 void readPlotterConfig(SharedState& state) {
   auto& files = state.pc.files;
   files.open(kConfigChannel, state.qvDir + "CONFIG8.PLT", FileMode::Input);
@@ -104,9 +120,7 @@ void startMainProgram(platform::Pc& pc) {
   SharedState state(pc);
   state.qvDir = qv::locateConfigDirectory(pc.environment);
   checkConfigFiles(state);
-  // The screen type is read from the open CONFIG8.SCR by the plot library; until then
-  // the text screen keeps its 25 rows.
-  pc.files.close(kConfigChannel);
+  readScreenType(state);
   readPlotterConfig(state);
   showTitleScreen(state);
   mainMenu(state);

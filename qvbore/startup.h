@@ -1,6 +1,6 @@
 #pragma once
 // Start-up of the main program: the configuration directory, the presence test of the
-// configuration files, the plotter configuration, the title screen, then the menu.
+// configuration files, the screen type, the plotter configuration, the title screen, then the menu.
 
 #include "platform/pc.h"
 #include "qvbore/shared_state.h"
@@ -14,6 +14,11 @@ void startMainProgram(platform::Pc& pc);
 // two message lines; leaves CONFIG8.SCR open on channel 1. Ends the program when any
 // of them failed.
 void checkConfigFiles(SharedState& state);
+
+// Reads the screen type from CONFIG8.SCR, left open on channel 1, into the screen
+// configuration, and gives the text screen the rows of the screen type. An unknown
+// type ends the program with its message.
+void readScreenType(SharedState& state);
 
 // Reads CONFIG8.PLT: the plotter port, three numbers not used, 18 line types.
 void readPlotterConfig(SharedState& state);

@@ -97,7 +97,7 @@ void writeGoldenPair(const fs::path& dir) {
 class GoldenDataBase : public testing::Test {
  protected:
   void SetUp() override {
-    dir = qvtest::scratchDir(std::string("golden_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = qvtest::scratchDirForTest();
     writeGoldenPair(dir);
     db.openDataBase((dir / "GOLDEN").string());
   }
@@ -149,7 +149,7 @@ TEST_F(GoldenDataBase, ReadsThroughTheLibrary) {
 }
 
 TEST(DataBaseFormat, WritesTheFormatAndCarriesTheImagesOver) {
-  fs::path dir = qvtest::scratchDir("golden_write");
+  fs::path dir = qvtest::scratchDirForTest();
   platform::FileChannels files;
   DataBase db(files);
   db.openDataBase((dir / "NEW").string());
@@ -247,7 +247,7 @@ TEST_F(GoldenDataBase, WriteBedsOfNoBedsWritesNothing) {
 }
 
 TEST(DataBaseFormat, RecordNumbersRoundHalfToEven) {
-  fs::path dir = qvtest::scratchDir("record_numbers");
+  fs::path dir = qvtest::scratchDirForTest();
   platform::FileChannels files;
   DataBase db(files);
   db.openDataBase((dir / "R").string());
@@ -275,7 +275,7 @@ TEST(DataBaseFormat, RecordNumbersRoundHalfToEven) {
 
 // A failed open leaves neither file open, so the caller can simply try again.
 TEST(DataBaseOpen, AFailedOpenLeavesNoChannelOpen) {
-  fs::path dir = qvtest::scratchDir("open_fail");
+  fs::path dir = qvtest::scratchDirForTest();
   fs::create_directory(dir / "BSFDIR.BSF");
   struct Case {
     std::string name;
@@ -297,7 +297,7 @@ TEST(DataBaseOpen, AFailedOpenLeavesNoChannelOpen) {
 }
 
 TEST(DataBaseOpen, AMissingPairIsCreatedEmpty) {
-  fs::path dir = qvtest::scratchDir("open_missing");
+  fs::path dir = qvtest::scratchDirForTest();
   platform::FileChannels files;
   DataBase db(files);
   db.openDataBase((dir / "FRESH").string());
@@ -307,7 +307,7 @@ TEST(DataBaseOpen, AMissingPairIsCreatedEmpty) {
 }
 
 TEST(DataBaseOpen, AReadOnlyPairIsRefused) {
-  fs::path dir = qvtest::scratchDir("open_read_only");
+  fs::path dir = qvtest::scratchDirForTest();
   writeGoldenPair(dir);
   fs::permissions(dir / "golden.bsf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   if (std::ofstream(dir / "golden.bsf", std::ios::app)) GTEST_SKIP() << "this user may write read-only files";

@@ -100,11 +100,11 @@ const ReadBedsCase kCases[] = {
 
 class ReadBedsTable : public testing::TestWithParam<ReadBedsCase> {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = qvtest::scratchDir("read_beds");
+  void SetUp() override {
+    name_ = (qvtest::scratchDirForTest() / "BEDS").string();
     platform::FileChannels files;
     biolib::DataBase db(files);
-    db.openDataBase((dir_ / "BEDS").string());
+    db.openDataBase(name_);
     BedArrays beds(biolib::kMainBedCapacity);
     for (std::size_t i = 0; i < kWellBeds.size(); ++i) {
       beds.bedIds[i] = kWellBeds[i].id;
@@ -115,15 +115,14 @@ class ReadBedsTable : public testing::TestWithParam<ReadBedsCase> {
     db.writeBeds(kFirst, static_cast<int>(kWellBeds.size()), beds);
     db.close();
   }
-  static std::filesystem::path dir_;
+  std::string name_;
 };
-std::filesystem::path ReadBedsTable::dir_;
 
 TEST_P(ReadBedsTable, ReadsAndCorrects) {
   const ReadBedsCase& c = GetParam();
   platform::FileChannels files;
   biolib::DataBase db(files);
-  db.openDataBase((dir_ / "BEDS").string());
+  db.openDataBase(name_);
   BedArrays beds(biolib::kMainBedCapacity);
   float topElevation = kTopElevation;
   float datumShift = kUntouchedShift;

@@ -57,7 +57,7 @@ void fillBeds(BedArrays& beds, int count, const std::string& id) {
 class WellUpdates : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = qvtest::scratchDir(testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = qvtest::scratchDirForTest();
     db_.openDataBase(name());
     db_.writeHeader(header_);
   }
@@ -222,9 +222,48 @@ TEST_F(WellUpdates, AnEditedWellIsWrittenInPlaceUnlessItGrew) {
   EXPECT_EQ(h.lastBedRecord, 15.0f);
 }
 
+// The utility reads one data base on channels 2 and 3 and writes another on 4 and 5;
+// each keeps its own record images.
+TEST_F(WellUpdates, TwoDataBasesAtOnceKeepTheirOwnImages) {
+  WellRecord source = newWell("SOURCE");
+  source.bearing = 123;
+  fillBeds(beds_, 2, "S");
+  biolib::appendWellWithBeds(db_, header_, source, beds_, 2);
+  WellRecord second = newWell("SECOND");
+  second.bearing = 7;
+  second.latitude = -3;
+  biolib::appendWell(db_, header_, second);
+
+  fs::path out = dir_ / "OUT";
+  DataBase output(files_, biolib::kOutputIndexChannel, biolib::kOutputBedChannel);
+  output.openDataBase(out.string());
+  DataBaseHeader outHeader = startedHeader();
+  output.writeHeader(outHeader);
+  WellRecord w = db_.readWell(2);
+  BedArrays copied(biolib::kUtilityBedCapacity);
+  int count = db_.readBedsPlain(w.firstBedRecord, w.lastBedRecord, copied);
+  WellRecord small = newWell("OTHER");
+  biolib::appendWell(output, outHeader, small);
+  biolib::appendWellWithBeds(output, outHeader, w, copied, count);
+  // Reading another input well changes nothing in the output's image.
+  db_.readWell(3);
+  output.writeHeader(outHeader);
+  output.close();
+  db_.close();
+
+  auto ndx = fileBytes(dir_ / "OUT.NDX");
+  ASSERT_EQ(ndx.size(), 3u * 52u);
+  EXPECT_EQ(recordBytes(ndx, 52, 1, 29, 52), recordBytes(ndx, 52, 3, 29, 52));
+  EXPECT_EQ(recordBytes(ndx, 52, 3, 1, 12), recordBytes(fileBytes(dir_ / "DB.NDX"), 52, 2, 1, 12));
+  auto bsf = fileBytes(dir_ / "OUT.BSF");
+  ASSERT_EQ(bsf.size(), 7u * 36u);
+  auto input = fileBytes(dir_ / "DB.BSF");
+  for (int r = 6; r <= 7; ++r) EXPECT_EQ(recordBytes(bsf, 36, r, 1, 36), recordBytes(input, 36, r, 1, 36)) << r;
+}
+
 // A run longer than the arrays is refused before anything is read.
 TEST(LongBedRuns, ARunLongerThanTheArraysIsRefusedWhole) {
-  fs::path dir = qvtest::scratchDir("long_runs");
+  fs::path dir = qvtest::scratchDirForTest();
   platform::FileChannels files;
   DataBase db(files);
   db.openDataBase((dir / "LONG").string());
@@ -281,9 +320,9 @@ TEST(LongBedRuns, ARunLongerThanTheArraysIsRefusedWhole) {
 class FailedWrites : public testing::Test {
  protected:
   // A data base of one well, KEPT, with two beds; then fullFile is made /dev/full.
-  void makePair(const std::string& name, const char* fullFile) {
+  void makePair(const char* fullFile) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    dir_ = qvtest::scratchDir(name);
+    dir_ = qvtest::scratchDirForTest();
     {
       platform::FileChannels files;
       DataBase db(files);
@@ -315,7 +354,7 @@ class FailedWrites : public testing::Test {
 };
 
 TEST_F(FailedWrites, AnAppendWhoseBedsFailLeavesTheIndexAlone) {
-  makePair("full_beds_append", "DB.BSF");
+  makePair("DB.BSF");
   DataBaseHeader held = header_;
   fillBeds(beds_, 4, "F");
   expectDiskFull([&] { biolib::appendWellWithBeds(db_, header_, newWell("LOST"), beds_, 4); });
@@ -326,7 +365,7 @@ TEST_F(FailedWrites, AnAppendWhoseBedsFailLeavesTheIndexAlone) {
 }
 
 TEST_F(FailedWrites, AGrownWellWhoseBedsFailKeepsItsOldRecord) {
-  makePair("full_beds_grow", "DB.BSF");
+  makePair("DB.BSF");
   WellRecord kept = db_.readWell(2);
   fillBeds(beds_, 3, "F");
   expectDiskFull([&] { biolib::writeWellBack(db_, header_, 2, kept, 2, beds_, 3); });
@@ -335,7 +374,7 @@ TEST_F(FailedWrites, AGrownWellWhoseBedsFailKeepsItsOldRecord) {
 }
 
 TEST_F(FailedWrites, AFullIndexIsReportedByTheWellWrite) {
-  makePair("full_index", "DB.NDX");
+  makePair("DB.NDX");
   DataBaseHeader held = header_;
   expectDiskFull([&] { biolib::appendWell(db_, header_, newWell("LOST")); });
   EXPECT_EQ(header_.wellCount, held.wellCount);

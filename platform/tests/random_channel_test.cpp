@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using qvtest::fileBytes;
-using qvtest::scratchDir;
+using qvtest::scratchDirForTest;
 
 // A file as a plain byte vector: what the channel must behave like.
 struct ModelFile {
@@ -52,7 +52,7 @@ class RandomChannelMix : public testing::TestWithParam<MixCase> {};
 
 TEST_P(RandomChannelMix, AgreesWithAPlainFile) {
   const MixCase& c = GetParam();
-  fs::path dir = scratchDir(c.name);
+  fs::path dir = scratchDirForTest();
   fs::path path = dir / "mix.dat";
   // An existing file with content of its own, shorter than the records addressed.
   ModelFile model{c.length, {}};
@@ -79,10 +79,23 @@ TEST_P(RandomChannelMix, AgreesWithAPlainFile) {
       for (auto& b : image) b = static_cast<std::uint8_t>(rng());
       rf.put(record, image);
       model.put(record, image);
-    } else {
+    } else if (percent(rng) < 70) {
       std::vector<std::uint8_t> image(static_cast<std::size_t>(c.length), 0xEE);
       rf.get(record, image);
       ASSERT_EQ(image, model.get(record)) << "record " << record << " at operation " << op;
+    } else {
+      // A run of records seen in place: at least one, at most the number asked for.
+      long asked = 1 + static_cast<long>(rng() % 50);
+      auto run = rf.view(record, asked);
+      auto length = static_cast<std::size_t>(c.length);
+      ASSERT_EQ(run.size() % length, 0u);
+      ASSERT_GE(run.size(), length);
+      ASSERT_LE(run.size(), static_cast<std::size_t>(asked) * length);
+      for (std::size_t k = 0; k * length < run.size(); ++k) {
+        std::vector<std::uint8_t> seen(run.begin() + static_cast<std::ptrdiff_t>(k * length),
+                                       run.begin() + static_cast<std::ptrdiff_t>((k + 1) * length));
+        ASSERT_EQ(seen, model.get(record + static_cast<long>(k))) << "record " << record + static_cast<long>(k);
+      }
     }
     if (op % 997 == 0) rf.flush();
   }
@@ -102,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RandomChannelMix,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RandomChannel, ReadPastTheEndGivesZerosAndWritesNothing) {
-  fs::path path = scratchDir("past_end") / "short.dat";
+  fs::path path = scratchDirForTest() / "short.dat";
   qvtest::writeFileBytes(path, {'A', 'B', 'C', 'D', 'E', 'F', 'G'});  // a record and a half of five bytes
   platform::FileChannels files;
   files.open(3, path.string(), platform::FileMode::Random, 5);
@@ -116,7 +129,7 @@ TEST(RandomChannel, ReadPastTheEndGivesZerosAndWritesNothing) {
 }
 
 TEST(RandomChannel, BadRecordNumbersAreRefused) {
-  fs::path path = scratchDir("bad_record") / "r.dat";
+  fs::path path = scratchDirForTest() / "r.dat";
   platform::FileChannels files;
   files.open(2, path.string(), platform::FileMode::Random, 4);
   std::vector<std::uint8_t> image(4, 0);

@@ -1,6 +1,8 @@
 #pragma once
 // Scratch folders and whole-file bytes for tests that work on real files.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +24,27 @@ inline std::filesystem::path scratchDir(const std::string& name) {
   std::filesystem::path dir = std::filesystem::temp_directory_path() / ("qv_test_" + build + name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  // Removed when the test program ends.
+  static struct Folders {
+    std::vector<std::filesystem::path> paths;
+    ~Folders() {
+      std::error_code ignored;
+      for (const auto& p : paths) std::filesystem::remove_all(p, ignored);
+    }
+  } made;
+  made.paths.push_back(dir);
   return dir;
+}
+
+// The scratch folder of the running test, named after its suite and name, so tests
+// run as separate processes at once never share one.
+inline std::filesystem::path scratchDirForTest() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  return scratchDir(name);
 }
 
 inline std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {

@@ -1,6 +1,7 @@
 // The program as a user runs it: a real qvbore process with its keys on a pipe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -88,6 +89,29 @@ TEST_F(QvboreProcess, ConfigurationFileNamesAreFoundWhateverTheirCase) {
     fs::copy_file(kBundledConfig + "/" + n, dir_ + "/cfg/" + lower);
   }
   EXPECT_EQ(run("13\n").status, 0);
+}
+
+TEST_F(QvboreProcess, AKnownScreenTypeKeepsTheTextModeAndAnUnknownOneEndsTheProgram) {
+  copyConfig({"CONFIG8.PLT", "CONFIG8.DIG"});
+  struct Case {
+    const char* file;
+    int rows;  // rows of the text mode; 0: refused
+  } cases[] = {{"VGAC\r\n", 25}, {"EGAC\r\n", 25}, {"CGAC", 25}, {"vgac\r\n", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    std::ofstream(dir_ + "/cfg/CONFIG8.SCR", std::ios::trunc) << c.file;
+    ProgramRun r = run("13\n");
+    if (c.rows == 0) {
+      std::string message = "Invalid value in " + dir_ + "/cfg\\CONFIG8.SCR - use only CGAC,EGAC, OR VGAC";
+      EXPECT_EQ(r.status, 1) << c.file;
+      EXPECT_EQ(r.errors, message + "\n") << c.file;
+      // The message stays on the screen.
+      EXPECT_NE(r.lastScreen().find(message), std::string::npos) << c.file;
+    } else {
+      ASSERT_EQ(r.status, 0) << c.file << r.errors;
+      std::string menu = r.screenList().front();
+      EXPECT_EQ(std::count(menu.begin(), menu.end(), '\n'), c.rows) << c.file;
+    }
+  }
 }
 
 }  // namespace

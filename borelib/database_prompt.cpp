@@ -1,0 +1,25 @@
+#include "borelib/database_prompt.h"
+
+#include <array>
+
+#include "qvbore/common/console.h"
+
+namespace borelib {
+
+std::string promptDataBaseName(platform::Pc& pc) {
+  auto& s = pc.screen;
+  static constexpr std::array kinds{qv::ItemKind::String};
+  for (;;) {
+    s.locate(25, 1);
+    s.write(std::string(78, ' '));
+    s.locate(25, 1);
+    std::string name = qv::inputItems(pc, "ENTER DATA BASE NAME: ", kinds, false).front().text;
+    if (name.find(' ') == std::string::npos) return name;
+    s.locate(22, 1);
+    s.write("ENTRY CONTAINS A BLANK. AN INVALID DOS FILENAME");
+    s.locate(23, 1);
+    s.write("WOULD BE CREATED - PLEASE RE-ENTER");
+  }
+}
+
+}  // namespace borelib
