@@ -53,8 +53,8 @@ constexpr const char* kVariablePrompts[] = {
 };
 
 // PLACEHOLDER until the projection library's angle conversion is on main.
-double dmsToDegrees(double& signMemory, std::string& hemisphere, double degrees, double minutes, double seconds,
-                    platform::TextScreen& screen) {
+double dmsToDegrees(double& signMemory, platform::PrintSink& screen, std::string& hemisphere, double degrees,
+                    double minutes, double seconds) {
   hemisphere = qv::upperCase(hemisphere);
   if (hemisphere == "N" || hemisphere == "E") {
     signMemory = 1;
@@ -231,7 +231,7 @@ class UnitEditor {
     auto items = qv::inputItems(pc_, prompt, kKinds, false);
     std::string letter = qv::upperCase(items[3].text);
     if (letter.empty()) letter = emptyLetter;
-    return dmsToDegrees(signMemory_, letter, items[0].number, items[1].number, items[2].number, screen_);
+    return dmsToDegrees(signMemory_, screen_, letter, items[0].number, items[1].number, items[2].number);
   }
 
   void changeHeader() {
