@@ -61,14 +61,12 @@ inline long recordNumber(float record) {
   return roundedRecordNumber(record);
 }
 
-// The number of records from first to last, counted as a loop that runs from first
-// in steps of 1 while it is not above last; 0 when first is not above 0.
-double runLength(float first, float last) {
+}  // namespace
+
+double bedRunLength(float first, float last) {
   if (!(first > 0) || !(last >= first)) return 0;
   return std::floor(static_cast<double>(last) - static_cast<double>(first)) + 1;
 }
-
-}  // namespace
 
 BedRunTooLong::BedRunTooLong(long bedCount, int capacity)
     : platform::BasicError(platform::err::SubscriptOutOfRange,
@@ -215,7 +213,7 @@ void DataBase::writeBeds(float firstRecord, int count, const BedArrays& beds) {
 }
 
 int DataBase::readBedsPlain(float first, float last, BedArrays& beds) {
-  double length = runLength(first, last);
+  double length = bedRunLength(first, last);
   if (length > beds.capacity()) {
     throw BedRunTooLong(static_cast<long>(std::min(length, 2e9)), beds.capacity());
   }

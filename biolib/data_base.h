@@ -102,6 +102,11 @@ struct DatumSettings {
   float datumLevel = 0;
 };
 
+// The number of bed records from first to last as readBedsPlain reads them, counted
+// as a loop that runs from first in steps of 1 while it is not above last: 0 when
+// first is not above 0 (no beds, or a deleted well) or last is below first.
+double bedRunLength(float first, float last);
+
 // A well's bed run is longer than the arrays that should hold it. Nothing of the run
 // has been read. Without a handler of its own it is the standard "Subscript out of
 // range"; callers that read wells one after another catch it and show message().

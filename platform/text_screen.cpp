@@ -69,11 +69,11 @@ void TextScreen::lineEnd() {
   col_ = 1;
   if (row_ < scrollBottom) {
     ++row_;
-  } else if (row_ == scrollBottom || scrollLastRow_) {
+  } else if (row_ == scrollBottom) {
     scrollUp(1, scrollBottom);
-    row_ = scrollBottom;
+  } else if (scrollLastRow_) {
+    scrollUp(1, rows_);
   }
-  // Without scrolling on the last row the cursor simply stays on it.
   if (tee_) tee_("\n");
   notify();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The PC text screen: 80 columns of cells, each a byte of the PC character set with a
-// colour attribute. Rows and columns count from 1. The last row is outside the
-// scrolling area: a line end below the row above it scrolls rows 1 to rows - 1 and
-// leaves the last row (the program's instruction or prompt line) where it is.
+// colour attribute. Rows and columns count from 1. A line end on the row above the last
+// scrolls rows 1 to rows - 1 and leaves the last row (the program's instruction or
+// prompt line) where it is; a line end on the last row itself scrolls the whole screen,
+// so that what is printed after a prompt there comes below it.
 
 #include <cstdint>
 #include <functional>
@@ -67,7 +68,8 @@ class TextScreen : public PrintSink {
   // Called with everything printed (a line end as "\n"), for a back end that shows the
   // printing on a host terminal while it has handed the terminal to a command.
   void setTeeHook(std::function<void(std::string_view)> hook) { tee_ = std::move(hook); }
-  // In a graphics mode a line end on the last row does not scroll the picture.
+  // In a graphics mode a line end on the last row does not scroll the picture: the
+  // cursor goes to the start of that row.
   void setScrollOnLastRow(bool scroll) { scrollLastRow_ = scroll; }
 
  private:

@@ -10,6 +10,8 @@
 #include "biolib/data_base.h"
 #include "borelib/plot_state.h"
 #include "platform/pc.h"
+#include "projlib/angles.h"
+#include "projlib/projection.h"
 #include "qvbore/common/bed_list.h"
 #include "qvbore/common/numeric_helpers.h"
 
@@ -64,11 +66,18 @@ struct SharedState {
   float datumLevel = 0;
   biolib::DatumSettings datum() const { return {hangFlag, datumBed1, datumBed2, datumLevel}; }
 
-  // Projection.
+  // Projection: the file last read and what it holds, the codes this program accepts
+  // and the constants of the last set-up, the point arguments of the transformation
+  // and the sign memory of angle input.
   std::string projectionFileName;
   int projectionCode = 0;
-  int setupCode = 0;
+  projlib::ProjectionParameters projectionParameters{};
   double centreLongitude = 0;
+  int setupCode = 0;
+  projlib::Projector projector{projlib::kQvboreProjections, pc.screen};
+  projlib::GeoPoint geoPoint{};
+  projlib::MapPoint mapPoint{};
+  projlib::DmsSignMemory dmsSign;
 
   // The device, units, screen line style and window of the plot being drawn.
   borelib::PlotSettings plot;

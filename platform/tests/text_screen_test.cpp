@@ -42,15 +42,18 @@ TEST(TextScreen, ScrollingKeepsTheLastRow) {
   EXPECT_EQ(s.row(), 24);
 }
 
-TEST(TextScreen, ALineEndOnTheLastRowScrollsTheRowsAbove) {
+TEST(TextScreen, ALineEndOnTheLastRowScrollsTheWholeScreen) {
   TextScreen s;
   s.line("top");
+  s.line("second");
   s.locate(25, 1);
   s.write("prompt");
   s.lineEnd();
-  EXPECT_EQ(trimmedRow(s, 25), "prompt");
-  EXPECT_EQ(s.row(), 24);
-  EXPECT_EQ(trimmedRow(s, 1), "");
+  s.write("message");
+  EXPECT_EQ(trimmedRow(s, 24), "prompt");
+  EXPECT_EQ(trimmedRow(s, 25), "message");
+  EXPECT_EQ(trimmedRow(s, 1), "second");
+  EXPECT_EQ(s.row(), 25);
 }
 
 TEST(TextScreen, WithoutScrollOnTheLastRowTheCursorStays) {

@@ -130,7 +130,10 @@ std::string formatLongitude(double longitude) { return formatCoordinate(longitud
 void waitForKey(platform::Pc& pc, int lastTextRow) {
   int row = std::min(lastTextRow, pc.screen.rows());
   pc.screen.locate(row, 1);
-  pc.screen.line("Hit any key to continue.");
+  // The cursor goes to column 50 of this same row at once, so the line end that would
+  // follow the text is left out: on the last row it would only scroll the screen and
+  // push a message shown above out of sight.
+  pc.screen.write("Hit any key to continue.");
   pc.screen.locate(row, 50);
   pc.keyboard.wait();
 }

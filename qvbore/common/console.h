@@ -48,7 +48,7 @@ std::string formatLatitude(double latitude);
 std::string formatLongitude(double longitude);
 
 // "Hit any key to continue." at column 1 of the last text row, then one key (not
-// shown, not kept) with the cursor at column 50 of that row.
+// shown, not kept) with the cursor at column 50 of that row. The screen does not move.
 void waitForKey(platform::Pc& pc, int lastTextRow);
 
 // A double-line frame from (top, left) to (bottom, right); the inside is untouched.

@@ -164,10 +164,11 @@ T leadingNumber(std::string_view text) {
 }
 
 // A number item as a whole: an empty item is 0, text that is not a number is nothing.
-std::optional<double> wholeNumber(std::string_view text) {
-  if (text.empty()) return 0.0;
+template <typename T = double>
+std::optional<T> wholeNumber(std::string_view text) {
+  if (text.empty()) return T(0);
   if (numberLength(text) != text.size()) return std::nullopt;
-  return convertNumber<double>(text);
+  return convertNumber<T>(text);
 }
 
 }  // namespace
@@ -181,6 +182,8 @@ float ItemReader::readSingle() { return textToSingle(next(ItemKind::Number)); }
 std::int16_t ItemReader::readInteger() { return toInteger(readNumber()); }
 
 std::optional<double> ItemReader::readNumberChecked() { return wholeNumber(next(ItemKind::Number)); }
+
+std::optional<float> ItemReader::readSingleChecked() { return wholeNumber<float>(next(ItemKind::Number)); }
 
 std::string ItemReader::next(ItemKind kind) {
   if (!skipToItem(stream_)) platform::raise(platform::err::InputPastEnd);

@@ -36,6 +36,8 @@ class ItemReader {
   // The number, or nothing when the item's text is not a number as a whole ("12X",
   // "ABC"); an empty item is 0.
   std::optional<double> readNumberChecked();
+  // The same for a single: the text converted straight to a single, as readSingle does.
+  std::optional<float> readSingleChecked();
 
   // End-of-file test before a record: true when nothing but line ends is left.
   bool atEnd() { return stream_.atEnd(); }

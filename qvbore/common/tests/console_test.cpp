@@ -105,9 +105,11 @@ TEST(InputItems, AnUnquotedCommaIsAskedAgainAfterRedoFromStart) {
   EXPECT_EQ(pc->screen.rowText(2).substr(0, 15), "Redo from start");
 }
 
-TEST(WaitForKey, ShowsItsLineOnTheLastTextRow) {
+TEST(WaitForKey, ShowsItsLineOnTheLastTextRowWithoutMovingTheScreen) {
   auto pc = platform::makeScriptedPc("x");
+  pc->screen.line("POINT CANNOT BE PROJECTED");
   waitForKey(*pc, 25);
+  EXPECT_EQ(pc->screen.rowText(1).substr(0, 25), "POINT CANNOT BE PROJECTED");
   EXPECT_EQ(pc->screen.rowText(25).substr(0, 24), "Hit any key to continue.");
   EXPECT_EQ(pc->screen.column(), 50);
 }

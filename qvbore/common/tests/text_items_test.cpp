@@ -87,6 +87,15 @@ TEST(ItemReader, CheckedNumberTellsTextFromNumbers) {
   for (const auto& want : expected) EXPECT_EQ(reader.readNumberChecked(), want);
 }
 
+TEST(ItemReader, CheckedSingleIsConvertedStraightToASingle) {
+  // Just above the midpoint of 1 and the next single: through a double it would land
+  // on the midpoint and round down to 1.
+  platform::StringTextStream stream("1.000000059604644775390625001,X1\n");
+  ItemReader reader(stream);
+  EXPECT_EQ(reader.readSingleChecked(), std::nextafter(1.0f, 2.0f));
+  EXPECT_EQ(reader.readSingleChecked(), std::nullopt);
+}
+
 TEST(ItemReader, IntegerBeyondSixteenBitsOverflows) {
   platform::StringTextStream stream("32767,32768\n");
   ItemReader reader(stream);

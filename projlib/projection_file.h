@@ -1,0 +1,34 @@
+#pragma once
+// The projection parameter file (.PRJ), a text file the user writes: the code, the
+// semi-major and semi-minor axes in kilometres, then by code:
+//   1, 6         central meridian (angle group), scale factor on it
+//   2, 3, 8      first and second standard parallel, central meridian (angle groups)
+//   4, 5, 9      central meridian
+//   7            scale factor at the centre; latitude of the origin, a longitude kept
+//                only as the centre longitude, latitude and longitude of point 1 and
+//                of point 2 (angle groups)
+//   10 to 13     latitude and longitude of the centre
+// An angle group is degrees, minutes, seconds and a hemisphere letter. Items are
+// separated by commas or line ends.
+
+#include "platform/pc.h"
+#include "projlib/angles.h"
+#include "projlib/projection.h"
+
+namespace projlib {
+
+// The reader's error results.
+inline constexpr int kProjectionFileRead = 0;
+inline constexpr int kUnknownProjection = 1;     // a code the program does not accept
+inline constexpr int kProjectionFileFaulty = 2;  // ends too soon, or text where a number belongs
+inline constexpr int kUnusableParameters = 3;    // semi-axes or scale factor no projection can use
+
+// Reads the file open for input on channel 5 into code, parameters (P(1) to P(8)
+// cleared first; P(9), which only code 7 reads, is left alone otherwise) and the
+// centre longitude, with the codes that accepted holds. Any error is shown on row 25
+// with a wait for a key, after which the screen is cleared; channel 5 is closed
+// however the read ends.
+void readProjectionFile(platform::Pc& pc, DmsSignMemory& memory, const ProjectionSet& accepted, int& code,
+                        ProjectionParameters& parameters, double& centreLongitude, int& err);
+
+}  // namespace projlib

@@ -1,0 +1,355 @@
+// Every projection against PROJ: a grid of points inside its useful area, projected
+// forward by both, and back: our inverse of our map point against PROJ's inverse of
+// the same map point, and against the point we started from.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "projlib/tests/projection_test_support.h"
+
+namespace projtest {
+namespace {
+
+// Agreement at the level of rounding: a micrometre (the latitude iterations stop
+// below 1e-10 rad, their next correction would be below 1e-12 rad).
+constexpr double kRounding = 1e-9;
+constexpr double kIterated = 1e-8;
+// The meridian distance of these codes has three terms; the fourth, 0.0114 e^6 sin 6phi,
+// is up to 2.2 cm on the WGS 84 ellipsoid, and PROJ's series goes further.
+constexpr double kThreeTermMeridian = 3e-5;
+// The equidistant conic's forward takes three terms, its inverse four: both against
+// PROJ and on a round trip it differs by that term.
+constexpr double kMixedMeridian = 4e-5;
+// The transverse Mercator sphere takes the northing as an arc cosine whose argument is
+// within rounding of 1 near the equator, where it resolves only sqrt(2 * 2^-52) rad.
+constexpr double kArcCosineNearOne = 2e-4;
+// The polyconic sphere's inverse takes the longitude as an arc sine that comes near 1
+// far from the central meridian.
+constexpr double kArcSineNearOne = 1e-6;
+// The Van der Grinten northing sqrt(1 - u^2 - 2 A u) cancels near the central
+// meridian, where A grows as 1 / dLambda (PROJ's formula alike, but in another order).
+constexpr double kVanDerGrintenNorthing = 1e-6;
+
+struct OracleCase {
+  const char* name;
+  int code;
+  ProjectionParameters p;
+  const char* proj;  // the PROJ definition without the figure
+  double latMin, latMax, lonMin, lonMax;
+  double forwardTolerance;  // km, against PROJ
+  double inverseTolerance;  // km on the ground, against PROJ and the start point
+};
+
+constexpr OracleCase kCases[] = {
+    {"transverse Mercator, ellipsoid",
+     1,
+     {kA, kB, -117, 0.9996},
+     "+proj=tmerc +lon_0=-117 +k_0=0.9996",
+     -80,
+     80,
+     -120,
+     -114,
+     kThreeTermMeridian,
+     kThreeTermMeridian},
+    {"transverse Mercator, sphere",
+     6,
+     {kR, kR, -117, 0.9996},
+     "+proj=tmerc +lon_0=-117 +k_0=0.9996",
+     -80,
+     80,
+     -150,
+     -84,
+     kArcCosineNearOne,
+     kArcCosineNearOne},
+    {"Albers, ellipsoid",
+     2,
+     {kA, kB, 29.5, 45.5, -96},
+     "+proj=aea +lat_1=29.5 +lat_2=45.5 +lon_0=-96",
+     15,
+     70,
+     -130,
+     -60,
+     kRounding,
+     kIterated},
+    {"Albers, sphere",
+     2,
+     {kR, kR, 29.5, 45.5, -96},
+     "+proj=aea +lat_1=29.5 +lat_2=45.5 +lon_0=-96",
+     15,
+     70,
+     -130,
+     -60,
+     kRounding,
+     kRounding},
+    {"Albers, southern cone",
+     2,
+     {kA, kB, -20, -40, 25},
+     "+proj=aea +lat_1=-20 +lat_2=-40 +lon_0=25",
+     -60,
+     0,
+     0,
+     50,
+     kRounding,
+     kIterated},
+    {"Lambert conformal, ellipsoid",
+     3,
+     {kA, kB, 33, 45, -96},
+     "+proj=lcc +lat_1=33 +lat_2=45 +lon_0=-96",
+     15,
+     70,
+     -130,
+     -60,
+     kRounding,
+     kIterated},
+    {"Lambert conformal, sphere",
+     3,
+     {kR, kR, 33, 45, -96},
+     "+proj=lcc +lat_1=33 +lat_2=45 +lon_0=-96",
+     15,
+     70,
+     -130,
+     -60,
+     kRounding,
+     kRounding},
+    {"Lambert conformal, one parallel",
+     3,
+     {kA, kB, 40, 40, 10},
+     "+proj=lcc +lat_1=40 +lat_2=40 +lon_0=10",
+     20,
+     65,
+     -20,
+     40,
+     kRounding,
+     kIterated},
+    {"Lambert conformal, southern cone",
+     3,
+     {kA, kB, -30, -50, 140},
+     "+proj=lcc +lat_1=-30 +lat_2=-50 +lon_0=140",
+     -70,
+     -10,
+     110,
+     170,
+     kRounding,
+     kIterated},
+    {"Mercator, ellipsoid", 4, {kA, kB, -96}, "+proj=merc +lon_0=-96", -80, 80, -180, 170, kRounding, kIterated},
+    {"Mercator, sphere", 4, {kR, kR, -96}, "+proj=merc +lon_0=-96", -80, 80, -180, 170, kRounding, kRounding},
+    {"polyconic, ellipsoid",
+     5,
+     {kA, kB, -96},
+     "+proj=poly +lon_0=-96",
+     -60,
+     60,
+     -126,
+     -66,
+     kThreeTermMeridian,
+     kThreeTermMeridian},
+    {"polyconic, sphere", 5, {kR, kR, -96}, "+proj=poly +lon_0=-96", -60, 60, -126, -66, kRounding, kArcSineNearOne},
+    {"equidistant conic, ellipsoid",
+     8,
+     {kA, kB, 29.5, 45.5, -96},
+     "+proj=eqdc +lat_1=29.5 +lat_2=45.5 +lon_0=-96",
+     15,
+     70,
+     -130,
+     -60,
+     kMixedMeridian,
+     kMixedMeridian},
+    {"equidistant conic, sphere",
+     8,
+     {kR, kR, 29.5, 45.5, -96},
+     "+proj=eqdc +lat_1=29.5 +lat_2=45.5 +lon_0=-96",
+     15,
+     70,
+     -130,
+     -60,
+     kRounding,
+     kRounding},
+    {"Van der Grinten",
+     9,
+     {kR, kR, -96},
+     "+proj=vandg +lon_0=-96",
+     -85,
+     85,
+     -270,
+     75,
+     kVanDerGrintenNorthing,
+     kVanDerGrintenNorthing},
+    {"stereographic",
+     10,
+     {kR, kR, 40, -100},
+     "+proj=stere +lat_0=40 +lon_0=-100",
+     -10,
+     89,
+     -160,
+     -40,
+     kRounding,
+     kIterated},
+    {"stereographic, north polar",
+     10,
+     {kR, kR, 90, -100},
+     "+proj=stere +lat_0=90 +lon_0=-100",
+     0,
+     89,
+     -280,
+     79,
+     kRounding,
+     kIterated},
+    {"orthographic",
+     11,
+     {kR, kR, 40, -100},
+     "+proj=ortho +lat_0=40 +lon_0=-100",
+     0,
+     89,
+     -150,
+     -50,
+     kRounding,
+     kIterated},
+    {"orthographic, south polar",
+     11,
+     {kR, kR, -90, 30},
+     "+proj=ortho +lat_0=-90 +lon_0=30",
+     -89,
+     -5,
+     -150,
+     209,
+     kRounding,
+     kIterated},
+    {"azimuthal equidistant",
+     12,
+     {kR, kR, 40, -100},
+     "+proj=aeqd +lat_0=40 +lon_0=-100",
+     -60,
+     89,
+     -260,
+     60,
+     kRounding,
+     kIterated},
+    {"azimuthal equidistant, north polar",
+     12,
+     {kR, kR, 90, 0},
+     "+proj=aeqd +lat_0=90 +lon_0=0",
+     -80,
+     89,
+     -180,
+     179,
+     kRounding,
+     kIterated},
+    {"Lambert azimuthal",
+     13,
+     {kR, kR, 40, -100},
+     "+proj=laea +lat_0=40 +lon_0=-100",
+     -60,
+     89,
+     -260,
+     60,
+     kRounding,
+     kIterated},
+    {"Lambert azimuthal, south polar",
+     13,
+     {kR, kR, -90, 0},
+     "+proj=laea +lat_0=-90 +lon_0=0",
+     -89,
+     60,
+     -180,
+     179,
+     kRounding,
+     kIterated},
+};
+
+constexpr int kSteps = 40;
+
+class OracleTest : public ::testing::TestWithParam<OracleCase> {};
+
+TEST_P(OracleTest, AgreesWithProjBothWays) {
+  const OracleCase& c = GetParam();
+  Proj proj(c.proj + projFigure(c.p));
+  ASSERT_TRUE(proj.valid()) << c.proj;
+  Projection ours(c.code, c.p);
+  int compared = 0;
+  for (int i = 0; i <= kSteps; ++i) {
+    for (int j = 0; j <= kSteps; ++j) {
+      double lat = c.latMin + (c.latMax - c.latMin) * i / kSteps;
+      double lon = c.lonMin + (c.lonMax - c.lonMin) * j / kSteps;
+      SCOPED_TRACE(testing::Message() << "lat " << lat << " lon " << lon);
+      auto expected = proj.forward(lon, lat);
+      ASSERT_TRUE(expected.has_value());
+      auto map = ours.forward(lon, lat);
+      ASSERT_TRUE(map.has_value()) << "error " << ours.err;
+      EXPECT_LE(mapDistance(*map, *expected), c.forwardTolerance);
+
+      auto back = ours.inverse((*map)[0], (*map)[1]);
+      ASSERT_TRUE(back.has_value()) << "error " << ours.err;
+      auto projBack = proj.inverse((*map)[0], (*map)[1]);
+      ASSERT_TRUE(projBack.has_value());
+      EXPECT_LE(groundDistance(*back, *projBack, c.p[0]), c.inverseTolerance);
+      EXPECT_LE(groundDistance(*back, GeoPoint{lon, lat}, c.p[0]), c.inverseTolerance);
+      ++compared;
+    }
+  }
+  EXPECT_EQ(ours.messages.take(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllCodes, OracleTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return testName(info.param.name); });
+
+// PROJ's two-point oblique Mercator always measures u from the centre of the map,
+// while ours measures it from the natural origin where the centre line crosses the
+// equator of the aposphere. The two agree up to one shift along the centre line, and
+// PROJ's unrotated (u, v) has from the natural origin the distance that our (x, y)
+// has from ours: that pins the shift.
+struct ObliqueCase {
+  const char* name;
+  ProjectionParameters p;
+  double latMin, latMax, lonMin, lonMax;
+};
+
+constexpr ObliqueCase kObliqueCases[] = {
+    {"ellipsoid", {kA, kB, 0.9996, 40, 0, 47, -122, 35, -110}, 30, 50, -125, -105},
+    {"sphere", {kR, kR, 1, 45, 0, 50, 10, 40, 30}, 30, 60, 0, 40},
+    {"southern", {kA, kB, 0.9999, -35, 0, -30, 140, -40, 150}, -45, -25, 130, 160},
+};
+
+class ObliqueOracleTest : public ::testing::TestWithParam<ObliqueCase> {};
+
+TEST_P(ObliqueOracleTest, AgreesWithProjUpToItsFalseOrigin) {
+  const ObliqueCase& c = GetParam();
+  const ProjectionParameters& p = c.p;
+  char def[200];
+  std::snprintf(def, sizeof def,
+                "+proj=omerc +k_0=%.17g +lat_0=%.17g +lat_1=%.17g +lon_1=%.17g +lat_2=%.17g +lon_2=%.17g", p[2], p[3],
+                p[5], p[6], p[7], p[8]);
+  Proj proj(def + projFigure(p));
+  Proj unrotated(std::string(def) + " +no_rot" + projFigure(p));
+  ASSERT_TRUE(proj.valid() && unrotated.valid());
+  Projection ours(7, p);
+  std::optional<MapPoint> shift;
+  for (int i = 0; i <= kSteps; ++i) {
+    for (int j = 0; j <= kSteps; ++j) {
+      double lat = c.latMin + (c.latMax - c.latMin) * i / kSteps;
+      double lon = c.lonMin + (c.lonMax - c.lonMin) * j / kSteps;
+      SCOPED_TRACE(testing::Message() << "lat " << lat << " lon " << lon);
+      auto map = ours.forward(lon, lat);
+      auto theirs = proj.forward(lon, lat);
+      auto uv = unrotated.forward(lon, lat);
+      ASSERT_TRUE(map && theirs && uv);
+      MapPoint d{(*map)[0] - (*theirs)[0], (*map)[1] - (*theirs)[1]};
+      if (!shift) shift = d;
+      EXPECT_LE(mapDistance(d, *shift), kRounding);
+      EXPECT_NEAR(std::hypot((*map)[0], (*map)[1]), std::hypot((*uv)[0], (*uv)[1]), kRounding);
+
+      auto back = ours.inverse((*map)[0], (*map)[1]);
+      ASSERT_TRUE(back.has_value()) << "error " << ours.err;
+      auto projBack = proj.inverse((*map)[0] - (*shift)[0], (*map)[1] - (*shift)[1]);
+      ASSERT_TRUE(projBack.has_value());
+      EXPECT_LE(groundDistance(*back, *projBack, p[0]), kIterated);
+      EXPECT_LE(groundDistance(*back, GeoPoint{lon, lat}, p[0]), kIterated);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoPoints, ObliqueOracleTest, ::testing::ValuesIn(kObliqueCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace projtest

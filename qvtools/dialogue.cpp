@@ -1,0 +1,54 @@
+#include "qvtools/dialogue.h"
+
+#include "qvbore/common/console.h"
+#include "qvbore/common/number_format.h"
+
+namespace qvtools {
+namespace {
+
+constexpr qv::ItemKind kOneString[] = {qv::ItemKind::String};
+
+void showLines(UtilityState& state, std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) state.pc.screen.line(line);
+}
+
+}  // namespace
+
+std::string ask(UtilityState& state, std::string_view prompt) {
+  return qv::inputItems(state.pc, prompt, kOneString, true, false).front().text;
+}
+
+std::string askTitle(UtilityState& state, std::string_view prompt) {
+  return qv::fixWidth(ask(state, prompt), biolib::kTitleWidth);
+}
+
+std::string askYesNo(UtilityState& state, std::string_view prompt) { return qv::upperCase(ask(state, prompt)); }
+
+void hitEnterToContinue(UtilityState& state) {
+  state.pc.screen.line("HIT ENTER TO CONTINUE");
+  qv::inputItems(state.pc, "", kOneString, true);
+}
+
+void reportAndWait(UtilityState& state, std::initializer_list<std::string_view> lines) {
+  showLines(state, lines);
+  state.pc.screen.line("HIT ANY KEY TO CONTINUE");
+  state.pc.keyboard.wait();
+}
+
+void reportAndRetry(UtilityState& state, std::initializer_list<std::string_view> lines) {
+  showLines(state, lines);
+  state.pc.screen.line("HIT ANY KEY TO RETRY");
+  state.pc.keyboard.wait();
+}
+
+void showErrorNumber(UtilityState& state, int errorNumber) {
+  auto& s = state.pc.screen;
+  s.write("AN ERROR ");
+  s.zone();
+  s.write(qv::freeForm(static_cast<std::int32_t>(errorNumber)));
+  s.zone();
+  s.write(" HAS OCCURRED(SEE BASICA MANUAL");
+  s.lineEnd();
+}
+
+}  // namespace qvtools

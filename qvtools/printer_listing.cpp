@@ -1,0 +1,44 @@
+#include "qvtools/printer_listing.h"
+
+#include <string>
+
+#include "platform/error.h"
+#include "qvtools/dialogue.h"
+
+namespace qvtools {
+
+PrinterListing::~PrinterListing() {
+  if (finished_) return;
+  try {
+    state_.pc.printer.endJob();
+  } catch (const platform::BasicError&) {
+  }
+}
+
+bool PrinterListing::line(std::string_view text) {
+  if (failed_) return false;
+  try {
+    state_.pc.printer.line(text);
+  } catch (const platform::BasicError& e) {
+    report(e.what());
+  }
+  return !failed_;
+}
+
+bool PrinterListing::finish() {
+  finished_ = true;
+  if (failed_) return false;
+  try {
+    state_.pc.printer.endJob();
+  } catch (const platform::BasicError& e) {
+    report(e.what());
+  }
+  return !failed_;
+}
+
+void PrinterListing::report(const char* message) {
+  failed_ = true;
+  reportAndWait(state_, {std::string("THE PRINTER CANNOT BE WRITTEN TO: ") + message});
+}
+
+}  // namespace qvtools
