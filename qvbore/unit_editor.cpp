@@ -5,11 +5,11 @@
 // place when it has no more beds than before, or else appended as a new well with a
 // new run, its old record kept as a deleted record without identifier.
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
+#include "projlib/angles.h"
 #include "qvbore/common/console.h"
 #include "qvbore/common/number_format.h"
 #include "qvbore/common/print_using.h"
@@ -51,20 +51,6 @@ constexpr const char* kVariablePrompts[] = {
     "ENTER NUMERIC VARIABLES(N,N,N): ",   "ENTER NUMERIC VARIABLES(N,N,N,N): ",
     "ENTER NUMERIC VARIABLES(N,N,N,N,N): ",
 };
-
-// PLACEHOLDER until the projection library's angle conversion is on main.
-double dmsToDegrees(double& signMemory, platform::PrintSink& screen, std::string& hemisphere, double degrees,
-                    double minutes, double seconds) {
-  hemisphere = qv::upperCase(hemisphere);
-  if (hemisphere == "N" || hemisphere == "E") {
-    signMemory = 1;
-  } else if (hemisphere == "S" || hemisphere == "W") {
-    signMemory = -1;
-  } else {
-    screen.line("INVALID CODE ");
-  }
-  return (std::fabs(degrees) + std::fabs(minutes) / 60 + std::fabs(seconds) / 3600) * signMemory;
-}
 
 bool isListed(const qv::BedIdTable& table, const std::string& id) {
   return std::any_of(table.entries.begin(), table.entries.end(), [&](const qv::BedIdEntry& e) { return e.id == id; });
@@ -231,7 +217,7 @@ class UnitEditor {
     auto items = qv::inputItems(pc_, prompt, kKinds, false);
     std::string letter = qv::upperCase(items[3].text);
     if (letter.empty()) letter = emptyLetter;
-    return dmsToDegrees(signMemory_, screen_, letter, items[0].number, items[1].number, items[2].number);
+    return projlib::dmsToDegrees(state_.dmsSign, screen_, letter, items[0].number, items[1].number, items[2].number);
   }
 
   void changeHeader() {
@@ -353,7 +339,6 @@ class UnitEditor {
   int first_ = 1;
   int last_ = kPageSize;
   std::string message_;
-  double signMemory_ = 0;  // PLACEHOLDER
 };
 
 }  // namespace

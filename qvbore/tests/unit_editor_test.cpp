@@ -151,12 +151,17 @@ TEST_F(UnitEditor, TheHeaderLineIsChangedAndWrittenInPlace) {
     const char* longitude;
     double expectedLatitude;
     double expectedLongitude;
+    bool invalidCode;
   };
-  // An empty letter is N for the latitude and W for the longitude; letters are upper-cased.
+  // An empty letter is N for the latitude and W for the longitude; letters are
+  // upper-cased. Any other letter is told and takes the sign of the last valid one (none
+  // yet: 0).
   const Case cases[] = {
-      {"40,30,0,n", "105,15,0,", 40.5, -105.25},
-      {"40,30,0,", "105,15,0,e", 40.5, 105.25},
-      {"-40,30,0,S", "10,90,0,w", -40.5, -11.5},
+      {"40,30,0,n", "105,15,0,", 40.5, -105.25, false},
+      {"40,30,0,", "105,15,0,e", 40.5, 105.25, false},
+      {"-40,30,0,S", "10,90,0,w", -40.5, -11.5, false},
+      {"10,0,0,X", "20,0,0,W", 0, -20, true},
+      {"10,0,0,S", "20,0,0,NORTH", -10, -20, true},
   };
   for (const auto& c : cases) {
     makeWells({{"W-1", 3}});
@@ -167,6 +172,7 @@ TEST_F(UnitEditor, TheHeaderLineIsChangedAndWrittenInPlace) {
     EXPECT_EQ(w.wellId, "W-9         ");
     EXPECT_EQ(w.latitude, c.expectedLatitude) << c.latitude;
     EXPECT_EQ(w.longitude, c.expectedLongitude) << c.longitude;
+    EXPECT_EQ(screens.find("INVALID CODE\n") != std::string::npos, c.invalidCode) << c.latitude;
     EXPECT_EQ(w.topElevation, 1200);
     EXPECT_EQ(w.totalDepth, 300);
     EXPECT_EQ(w.bearing, 45);
