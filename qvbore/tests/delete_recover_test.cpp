@@ -14,7 +14,7 @@ namespace qvbore {
 namespace {
 
 using qvtest::RecordBytes;
-using qvtest::WellSpec;
+using qvtest::WellPlan;
 
 class DeleteRecover : public qvtest::WellFolder {
  protected:
@@ -27,7 +27,7 @@ class DeleteRecover : public qvtest::WellFolder {
   std::vector<std::uint8_t> pointerBytes(int i) { return qvtest::recordBytes(indexBytes(), 52, i + 1, 21, 28); }
 };
 
-const std::vector<WellSpec> kDeleteWells = {
+const std::vector<WellPlan> kDeleteWells = {
     {"W-1", 3}, {"W-2", 0}, {"W-3", 2}, {"W-3", 2}, {"W-4", 1, true}, {"W-4", 1}, {"ABCDEFGHIJKL", 1},
 };
 
@@ -86,7 +86,7 @@ TEST_F(DeleteRecover, AWellWithoutBedsIsDeletedAndRecoveredThroughTheSignOfZero)
 }
 
 TEST_F(DeleteRecover, RecoverTakesTheFirstDeletedRecordAndSaysWhatItDid) {
-  const std::vector<WellSpec> wells = {
+  const std::vector<WellPlan> wells = {
       {"W-1", 3, true}, {"W-3", 2}, {"W-3", 2, true}, {"W-4", 1}, {"W-5", 1, true}, {"W-5", 1, true},
   };
   struct Case {

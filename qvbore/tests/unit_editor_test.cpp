@@ -15,7 +15,7 @@ namespace {
 
 using qvtest::RecordBytes;
 using qvtest::recordBytes;
-using qvtest::WellSpec;
+using qvtest::WellPlan;
 
 using Values = std::array<float, 5>;
 struct Bed {

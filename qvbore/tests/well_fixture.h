@@ -14,7 +14,7 @@
 
 namespace qvtest {
 
-struct WellSpec {
+struct WellPlan {
   std::string id;
   int beds = 0;  // -1: a run without beds (FirstBedRecord one above LastBedRecord)
   bool deleted = false;
@@ -44,7 +44,7 @@ class WellFolder : public DataBaseFolder {
 
   // A data base DB with the given wells, in record order; each well at 40 N, 105 W,
   // top elevation 1000, total depth 10 per bed, vertical.
-  void makeWells(const std::vector<WellSpec>& wells, float variableCount = 2) {
+  void makeWells(const std::vector<WellPlan>& wells, float variableCount = 2) {
     makeDataBase(kName, "WELL TESTS");
     platform::FileChannels files;
     biolib::DataBase db(files);
@@ -53,23 +53,23 @@ class WellFolder : public DataBaseFolder {
     h.variableCount = variableCount;
     db.writeHeader(h);
     biolib::BedArrays beds(400);
-    for (const auto& spec : wells) {
+    for (const auto& plan : wells) {
       biolib::WellRecord w;
-      w.wellId = spec.id;
+      w.wellId = plan.id;
       w.topElevation = 1000;
-      w.totalDepth = 10 * static_cast<float>(std::max(spec.beds, 0));
+      w.totalDepth = 10 * static_cast<float>(std::max(plan.beds, 0));
       w.latitude = 40;
       w.longitude = -105;
       w.plunge = 90;
-      if (spec.beds == 0) {
-        if (spec.deleted) biolib::markDeleted(w);
+      if (plan.beds == 0) {
+        if (plan.deleted) biolib::markDeleted(w);
         biolib::appendWell(db, h, w);
         continue;
       }
-      int count = std::max(spec.beds, 0);
+      int count = std::max(plan.beds, 0);
       for (int k = 1; k <= count; ++k) fillBed(beds, k);
       w = biolib::appendWellWithBeds(db, h, w, beds, count);
-      if (spec.deleted) {
+      if (plan.deleted) {
         biolib::markDeleted(w);
         db.writeWell(h.wellCount + 1, w);
       }
