@@ -10,9 +10,6 @@ void notAvailable(SharedState& state) { showNoticeAndWait(state, "THIS OPTION IS
 }  // namespace
 
 void digitizeWellLocations(SharedState& state, const std::string&) { notAvailable(state); }
-void deleteWell(SharedState& state, const std::string&) { notAvailable(state); }
-void recoverWell(SharedState& state, const std::string&) { notAvailable(state); }
-void editUnitRecords(SharedState& state, const std::string&) { notAvailable(state); }
 void plotStandardSection(SharedState& state, const std::string&) { notAvailable(state); }
 void plotSpecialSection(SharedState& state, const std::string&) { notAvailable(state); }
 void plotPlanView(SharedState& state, const std::string&) { notAvailable(state); }
