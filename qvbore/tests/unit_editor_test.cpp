@@ -18,18 +18,7 @@ using qvtest::recordBytes;
 using qvtest::WellPlan;
 
 using Values = std::array<float, 5>;
-struct Bed {
-  std::string id;
-  float top;
-  float bottom;
-  Values values;
-  bool operator==(const Bed&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Bed& b) {
-  out << b.id << " " << b.top << " " << b.bottom;
-  for (float v : b.values) out << " " << v;
-  return out;
-}
+using Bed = qvtest::DataBaseFolder::Bed;
 
 // Bed k of a made well (see fillBed).
 Bed made(int k) {
