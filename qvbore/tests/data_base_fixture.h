@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "biolib/data_base.h"
@@ -16,7 +17,24 @@
 
 namespace qvtest {
 
+// One bed of a well written by addWell.
+struct Bed {
+  std::string id;
+  float top = 0;
+  float bottom = 0;
+  std::array<float, biolib::kVariableSlots> values{};
+  bool operator==(const Bed&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Bed& b) {
+    out << b.id << " " << b.top << " " << b.bottom;
+    for (float v : b.values) out << " " << v;
+    return out;
+  }
+};
+
 class DataBaseFolder : public ::testing::Test {
+ public:
+  using Bed = qvtest::Bed;
+
  protected:
   void SetUp() override {
     char tmpl[] = "/tmp/qvbore_test_XXXXXX";
@@ -71,13 +89,6 @@ class DataBaseFolder : public ::testing::Test {
     return w;
   }
 
-  // One bed of a well written by addWell.
-  struct Bed {
-    std::string id;
-    float top = 0;
-    float bottom = 0;
-    std::array<float, biolib::kVariableSlots> values{};
-  };
 
   // Appends a well with its beds (none: pointers 0 and 0) to a data base made before;
   // returns its record number.

@@ -1,0 +1,146 @@
+#pragma once
+// Data bases of wells with beds for the tests of the options that change wells, the
+// wells read back afterwards, and the screens the options showed, page by page.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "biolib/data_base.h"
+#include "biolib/well_updates.h"
+#include "platform/tests/scratch_files.h"
+#include "qvbore/tests/data_base_fixture.h"
+
+namespace qvtest {
+
+struct WellPlan {
+  std::string id;
+  int beds = 0;  // -1: a run without beds (FirstBedRecord one above LastBedRecord)
+  bool deleted = false;
+};
+
+// Bed k of a made well (from 1): SS and SH in turn, 10 feet each from the top, its
+// variables k, 2k, 3k, 4k and 5k.
+inline void fillBed(biolib::BedArrays& beds, int k) {
+  auto b = static_cast<std::size_t>(k - 1);
+  float f = static_cast<float>(k);
+  beds.bedIds[b] = k % 2 == 1 ? "SS      " : "SH      ";
+  beds.bedTops[b] = 10 * (f - 1);
+  beds.bedBottoms[b] = 10 * f;
+  beds.bedValues[b] = {f, 2 * f, 3 * f, 4 * f, 5 * f};
+}
+
+// The valid bed identifiers of the tests.
+inline qv::BedIdTable testBedTable() {
+  qv::BedIdTable table;
+  for (const char* id : {"SS      ", "SH      ", "LS      "}) table.entries.push_back({id});
+  return table;
+}
+
+class WellFolder : public DataBaseFolder {
+ protected:
+  static constexpr const char* kName = "DB";
+
+  // A data base DB with the given wells, in record order; each well at 40 N, 105 W,
+  // top elevation 1000, total depth 10 per bed, vertical.
+  void makeWells(const std::vector<WellPlan>& wells, float variableCount = 2) {
+    makeDataBase(kName, "WELL TESTS");
+    platform::FileChannels files;
+    biolib::DataBase db(files);
+    db.openDataBase(kName);
+    biolib::DataBaseHeader h = db.readHeader();
+    h.variableCount = variableCount;
+    db.writeHeader(h);
+    biolib::BedArrays beds(400);
+    for (const auto& plan : wells) {
+      biolib::WellRecord w;
+      w.wellId = plan.id;
+      w.topElevation = 1000;
+      w.totalDepth = 10 * static_cast<float>(std::max(plan.beds, 0));
+      w.latitude = 40;
+      w.longitude = -105;
+      w.plunge = 90;
+      if (plan.beds == 0) {
+        if (plan.deleted) biolib::markDeleted(w);
+        biolib::appendWell(db, h, w);
+        continue;
+      }
+      int count = std::max(plan.beds, 0);
+      for (int k = 1; k <= count; ++k) fillBed(beds, k);
+      w = biolib::appendWellWithBeds(db, h, w, beds, count);
+      if (plan.deleted) {
+        biolib::markDeleted(w);
+        db.writeWell(h.wellCount + 1, w);
+      }
+    }
+    db.close();
+  }
+
+  std::vector<std::uint8_t> indexBytes() const { return fileBytes(std::string(kName) + ".NDX"); }
+  std::vector<std::uint8_t> bedBytes() const { return fileBytes(std::string(kName) + ".BSF"); }
+
+  biolib::DataBaseHeader header() {
+    platform::FileChannels files;
+    biolib::DataBase db(files);
+    db.openDataBase(kName);
+    return db.readHeader();
+  }
+  // Well i (from 1) as stored.
+  biolib::WellRecord well(int i) {
+    platform::FileChannels files;
+    biolib::DataBase db(files);
+    db.openDataBase(kName);
+    return db.readWell(static_cast<float>(i + 1));
+  }
+  // The beds of well i as stored.
+  int bedsOf(int i, biolib::BedArrays& beds) {
+    platform::FileChannels files;
+    biolib::DataBase db(files);
+    db.openDataBase(kName);
+    biolib::WellRecord w = db.readWell(static_cast<float>(i + 1));
+    return db.readBedsPlain(w.firstBedRecord, w.lastBedRecord, beds);
+  }
+
+  // Runs an option on DB with the test bed table, keeping the beeps sounded.
+  int runOption(const std::string& keys, void (*option)(qvbore::SharedState&, const std::string&),
+                qv::BedIdTable table = testBedTable()) {
+    return run(keys, [&](qvbore::SharedState& s) {
+      s.bedIds = table;
+      try {
+        option(s, kName);
+      } catch (...) {
+        beeps = static_cast<int>(s.pc.speaker.log().size());
+        throw;
+      }
+      beeps = static_cast<int>(s.pc.speaker.log().size());
+    });
+  }
+
+  // Every screen shown, each as its 25 rows.
+  std::vector<std::vector<std::string>> shownScreens() const {
+    std::vector<std::vector<std::string>> out;
+    std::size_t at = 0;
+    for (std::size_t end; (end = screens.find("\f\n", at)) != std::string::npos; at = end + 2) {
+      std::vector<std::string> rows;
+      std::size_t r = at;
+      for (std::size_t nl; (nl = screens.find('\n', r)) != std::string::npos && nl <= end; r = nl + 1)
+        rows.push_back(screens.substr(r, nl - r));
+      rows.resize(25);
+      out.push_back(rows);
+    }
+    return out;
+  }
+  // The screens on which a prompt waits for its first key: its row is the prompt alone.
+  std::vector<std::vector<std::string>> screensAsking(int row, const std::string& prompt) const {
+    std::vector<std::vector<std::string>> out;
+    for (auto& s : shownScreens()) {
+      if (s[static_cast<std::size_t>(row - 1)] == prompt) out.push_back(s);
+    }
+    return out;
+  }
+
+  int beeps = 0;
+};
+
+}  // namespace qvtest
