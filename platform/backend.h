@@ -27,6 +27,9 @@ class Backend {
   virtual std::optional<Key> pollKey() = 0;
   // The next key; the screen is shown first. Throws EndOfInput when keys run out.
   virtual Key waitKey() = 0;
+  // The program waits for a key that was typed ahead and is already queued: the
+  // screen is shown as before any other wait.
+  virtual void showBeforeWait() {}
   // No key will ever come again: the scripted keys have run out. A person's keyboard
   // never ends.
   virtual bool inputEnded() const { return false; }

@@ -27,6 +27,7 @@ std::optional<Key> Keyboard::poll() {
 
 Key Keyboard::wait() {
   if (!queue_.empty()) {
+    backend_.showBeforeWait();
     Key k = queue_.front();
     queue_.pop_front();
     return k;

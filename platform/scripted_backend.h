@@ -32,6 +32,7 @@ class ScriptedBackend : public Backend {
 
   std::optional<Key> pollKey() override;
   Key waitKey() override;
+  void showBeforeWait() override { writeScreenIfChanged(); }
   bool inputEnded() const override { return ended_ && buffer_.empty(); }
   int runCommand(const std::string& commandLine) override;
   void finish() override;

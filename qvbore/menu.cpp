@@ -11,6 +11,7 @@ constexpr qv::ItemKind kOneString[] = {qv::ItemKind::String};
 
 void showMenuScreen(SharedState& state) {
   auto& s = state.pc.screen;
+  state.pc.video.setMode(0);  // an option may have left a graphics mode on
   s.setColor(7, 1);
   s.clear();
   qv::drawBox(state.pc, 5, 75, 2, 24);

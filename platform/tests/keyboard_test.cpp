@@ -66,6 +66,24 @@ TEST(ScriptedScreens, WrittenBeforeEachWaitOnlyWhenChangedAndAtTheEnd) {
   EXPECT_EQ(screens, "one\n" + blank + "\f\n" + "one two\n" + blank + "\f\n");
 }
 
+TEST(ScriptedScreens, WrittenBeforeAWaitThatATypedAheadKeyAnswers) {
+  // A long loop looks at the keyboard between records and keeps what it finds; the
+  // wait that takes that key later is still a wait, so its screen is written.
+  std::string screens;
+  auto pc = makeScriptedPc("xy", &screens);
+  int status = pc->run([](Pc& p) {
+    p.screen.write("listing");
+    p.keyboard.checkEvents();
+    p.screen.write(" page");
+    EXPECT_EQ(p.keyboard.wait(), "x");
+    p.screen.write(" next");
+    EXPECT_EQ(p.keyboard.wait(), "y");
+  });
+  EXPECT_EQ(status, 0);
+  std::string blank(24, '\n');
+  EXPECT_EQ(screens, "listing page\n" + blank + "\f\n" + "listing page next\n" + blank + "\f\n");
+}
+
 TEST(ScriptedScreens, RunningOutOfKeysEndsWithStatusThree) {
   std::string screens;
   auto pc = makeScriptedPc("", &screens);

@@ -1,6 +1,5 @@
 #include "qvbore/common/console.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "qvbore/common/number_format.h"
@@ -111,8 +110,8 @@ float inputSingle(platform::Pc& pc, int row, int column, std::string_view prompt
   for (;;) {
     std::string reply = promptLine(pc, row, column, prompt, newLine);
     if (reply.empty()) return defaultValue;
-    double value = textToNumber(reply);
-    if (std::fabs(value) <= FLT_MAX) return static_cast<float>(value);
+    float value = textToSingle(reply);
+    if (std::isfinite(value)) return value;
     redoFromStart(pc, newLine, "Overflow");
     if (row != 0 && column != 0) blankToEndOfRow(pc, row, column);
   }

@@ -53,6 +53,21 @@ TEST(MainMenu, ShowsTheCurrentDataBaseAndBedFile) {
             std::string::npos);
 }
 
+TEST(MainMenu, IsShownInTheTextModeWhateverModeAnOptionLeftOn) {
+  std::string screens;
+  auto pc = platform::makeScriptedPc("13\n", &screens);
+  int status = pc->run([](platform::Pc& p) {
+    p.video.setMode(12);  // a graphics mode of 30 text rows
+    SharedState state(p);
+    mainMenu(state);
+  }, nullptr);
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(pc->video.graphicsOn());
+  std::string menu = screens.substr(0, screens.find("\f\n"));
+  EXPECT_EQ(count(menu, "\n"), 25);
+  EXPECT_NE(menu.find(" ENTER CHOICE BY NUMBER: ? "), std::string::npos);
+}
+
 TEST(MainMenu, F9AtTheMenuHasNoEffect) {
   MenuRun r = runMenu("\x1b[20~13\n");
   EXPECT_EQ(r.status, 0);

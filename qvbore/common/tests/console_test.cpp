@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "qvbore/common/config_dir.h"
 
 namespace qv {
@@ -72,6 +74,22 @@ TEST(InputInteger, RoundsHalvesToEvenAndAsksAgainBeyondTheRange) {
   for (const auto& c : cases) {
     auto pc = platform::makeScriptedPc(c.keys);
     EXPECT_EQ(inputInteger(*pc, 22, 10, " ENTER CHOICE BY NUMBER: ", 7, true), c.expected) << c.keys;
+  }
+}
+
+TEST(InputSingle, ConvertsTheReplyStraightToASingle) {
+  const struct {
+    std::string keys;
+    float expected;
+  } cases[] = {
+      {"1.5\n", 1.5f}, {"\n", 7.25f}, {"ABC\n", 0}, {"-0.1\n", -0.1f}, {"1E39\n2\n", 2},
+      // Just above the midpoint of 1 and the next single: through a double it would land
+      // on the midpoint and round down to 1.
+      {"1.000000059604644775390625001\n", std::nextafter(1.0f, 2.0f)},
+  };
+  for (const auto& c : cases) {
+    auto pc = platform::makeScriptedPc(c.keys);
+    EXPECT_EQ(inputSingle(*pc, 5, 1, "VALUE: ", 7.25f, true), c.expected) << c.keys;
   }
 }
 
