@@ -44,6 +44,9 @@ std::string secondsText(float seconds) {
 
 std::string formatCoordinate(double value, char positive, char negative) {
   double magnitude = std::fabs(value);
+  // A value no angle can have (a damaged record) cannot be split into whole degrees
+  // and minutes: its degrees show as stars, as a number too wide for its field.
+  if (!(magnitude < 1000)) return "***" + std::string(10, ' ') + (value >= 0 ? positive : negative);
   int degrees = static_cast<int>(magnitude);
   double fraction = magnitude - degrees;
   int minutes = static_cast<int>(fraction * 60);

@@ -43,6 +43,12 @@ TEST(Coordinates, FourteenCharacterTexts) {
   }
 }
 
+TEST(Coordinates, ValuesNoAngleCanHaveShowStarsForTheDegrees) {
+  EXPECT_EQ(formatLatitude(std::nan("")), "***          S");
+  EXPECT_EQ(formatLongitude(1e30), "***          E");
+  EXPECT_EQ(formatLongitude(-1e30), "***          W");
+}
+
 TEST(DrawBox, DoubleLineFrameLeavesTheInsideAlone) {
   auto pc = platform::makeScriptedPc("");
   pc->screen.locate(3, 10);
