@@ -203,6 +203,23 @@ TEST_F(UnitEditor, TheNumericVariablesAskedFollowTheVariableCount) {
   }
 }
 
+TEST_F(UnitEditor, AVariableASingleCannotHoldIsAskedAgain) {
+  // As at the entry of beds: the answer is refused, not stored as an infinity.
+  for (const char* command : {"1\n2\nSH\n\n\n", "4\n1\nLS\n12\n14\n"}) {
+    makeWells({{"W-1", 3}});
+    EXPECT_EQ(edit("W-1\n" + std::string(command) + "1e39,1\n-1e39,2\n7,8\n5\n\n"), 0) << command;
+    EXPECT_NE(screens.find("ENTER NUMERIC VARIABLES(N,N): 1e39,1\nOverflow\nRedo from start\n"
+                           "ENTER NUMERIC VARIABLES(N,N): -1e39,2\nOverflow\nRedo from start\n"
+                           "ENTER NUMERIC VARIABLES(N,N): 7,8"),
+              std::string::npos)
+        << command << screens;
+    auto beds = storedBeds(header().wellCount == 1 ? 1 : 2);
+    ASSERT_GE(beds.size(), 2u) << command;
+    EXPECT_EQ(beds[1].values[0], 7) << command;
+    EXPECT_EQ(beds[1].values[1], 8) << command;
+  }
+}
+
 TEST_F(UnitEditor, AnIdentifierNotInTheTableIsAskedAgain) {
   struct Case {
     const char* command;
