@@ -74,6 +74,16 @@ TEST_F(UnitEditor, ATwentyFiveBedWellPagesByTenAndComesBackToTheStart) {
   EXPECT_EQ(pages[1][11], " 20 SH         190.00   200.00   20.00  40.00  60.00  80.00 100.00");
 }
 
+TEST_F(UnitEditor, ADeleteMovesTheBedsBelowUpAndShortensThePageByOne) {
+  makeWells({{"W-1", 25}});
+  EXPECT_EQ(edit("W-1\n3\n2\n11\n"), 3);
+  auto s = lastScreen();
+  // The page was 11-20; bed 12 is now bed 11, and the page ends at 19.
+  for (int row = 3; row <= 11; ++row) EXPECT_EQ(bedOnRow(s, row), row + 8) << row;
+  EXPECT_EQ(s[2], " 11 SH         110.00   120.00   12.00  24.00  36.00  48.00  60.00");
+  EXPECT_EQ(bedOnRow(s, 12), 0);
+}
+
 TEST_F(UnitEditor, RecordNumbersOutsideTheirCommandAreRefused) {
   const char* cases[] = {"2\n0\n", "2\n26\n", "1\n-1\n", "1\n26\n", "4\n-1\n", "4\n26\n"};
   for (const char* keys : cases) {
