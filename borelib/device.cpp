@@ -1,5 +1,6 @@
 #include "borelib/device.h"
 
+#include <cstdint>
 #include <string>
 
 #include "platform/error.h"
@@ -59,6 +60,12 @@ int selectPen(platform::Pc& pc, std::string_view device, int pen) {
   // plotter reads: the number is written in full, as the field does for one digit.
   if (isHpgl(device)) writeHpgl(pc, "SP " + std::to_string(pen) + ";");
   return pen;
+}
+
+std::int32_t deviceCoordinate(std::int64_t v) {
+  if (v < INT32_MIN || v > INT32_MAX)
+    platform::raise(platform::err::Overflow, "device coordinate " + std::to_string(v) + " is beyond 32 bits");
+  return static_cast<std::int32_t>(v);
 }
 
 int screenStyleForPattern(int patternNumber) {

@@ -36,6 +36,10 @@ void setPenState(platform::Pc& pc, std::string_view device, bool down);
 void drawCircle(platform::Pc& pc, std::string_view device, std::int32_t x, std::int32_t y, std::int32_t radius,
                 int colour);
 
+// A device point worked out in 64 bits, as the text and symbol drawing sum their
+// steps: beyond 32 bits it raises Overflow (6) rather than wrap back onto the page.
+std::int32_t deviceCoordinate(std::int64_t v);
+
 // The screen dash pattern of an HP-GL pattern number: 1 to 6 dashed, any other solid.
 int screenStyleForPattern(int patternNumber);
 

@@ -114,10 +114,15 @@ void drawText(platform::Pc& pc, std::string_view device, std::int32_t x, std::in
   const float c = std::cos(-a), s = std::sin(-a);
   const float k = std::tan(static_cast<float>(slant) * kRadiansPerDegree);
 
-  std::int32_t cx = x, cy = y;
+  // The pen position is summed in 64 bits, so no step can wrap it; a point beyond 32
+  // bits raises Overflow where it is drawn.
+  std::int64_t cx = x, cy = y;
   auto advance = [&] {
     cx += advanceX;
     cy += advanceY;
+  };
+  auto move = [&](std::int64_t px, std::int64_t py) {
+    penMove(pc, device, deviceCoordinate(px), deviceCoordinate(py), 0);
   };
   struct Point {
     std::int32_t dx = 0, dy = 0;
@@ -128,20 +133,20 @@ void drawText(platform::Pc& pc, std::string_view device, std::int32_t x, std::in
     const int code = static_cast<unsigned char>(ch);
     if (code == 13) {
       cx = x;
-      cy -= 2 * height;
-      penMove(pc, device, cx, cy, 0);
+      cy -= 2 * static_cast<std::int64_t>(height);
+      move(cx, cy);
       continue;
     }
     if (code == 32) {
       advance();
-      penMove(pc, device, cx, cy, 0);
+      move(cx, cy);
       continue;
     }
     if (code < 33 || code == 127) continue;
     std::optional<Glyph> glyph = findGlyph(font, code);
     if (!glyph) {
       advance();
-      penMove(pc, device, cx, cy, 0);
+      move(cx, cy);
       continue;
     }
     points.clear();
@@ -151,8 +156,8 @@ void drawText(platform::Pc& pc, std::string_view device, std::int32_t x, std::in
         points.push_back({0, 0, true});
         continue;
       }
-      float px = static_cast<float>(height * p.first) / 32;
-      float py = static_cast<float>(height * p.second) / 32;
+      float px = static_cast<float>(static_cast<std::int64_t>(height) * p.first) / 32;
+      float py = static_cast<float>(static_cast<std::int64_t>(height) * p.second) / 32;
       if (slant != 0) px = k * py + px;
       points.push_back({nint(px * c + py * s), nint(py * c - px * s), false});
     }
@@ -164,10 +169,10 @@ void drawText(platform::Pc& pc, std::string_view device, std::int32_t x, std::in
       if (p.lift) {
         lifted = true;
       } else if (lifted) {
-        penMove(pc, device, cx + p.dx, cy + p.dy, 0);
+        move(cx + p.dx, cy + p.dy);
         lifted = false;
       } else {
-        penDraw(pc, device, cx + p.dx, cy + p.dy, colour, 0);
+        penDraw(pc, device, deviceCoordinate(cx + p.dx), deviceCoordinate(cy + p.dy), colour, 0);
       }
     }
     advance();

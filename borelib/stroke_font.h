@@ -34,7 +34,8 @@ LoadResult loadFontFile(platform::Pc& pc, std::string_view fileName, int& curren
 // units. Glyphs are scaled by the height; each character advances 1.5 widths along
 // the angle. A carriage return starts a new line 2 heights straight down the device y
 // axis from (x, y); a blank or a character without a glyph only advances; other
-// control characters and 127 are ignored. Moves use colour 0, draws the colour.
+// control characters and 127 are ignored. Moves use colour 0, draws the colour. A
+// point beyond 32 bits raises Overflow (6).
 void drawText(platform::Pc& pc, std::string_view device, std::int32_t x, std::int32_t y, std::string_view text,
               const FontArray& font, int angle, int slant, int width, int height, int colour);
 

@@ -193,7 +193,9 @@ bool drawSymbol(platform::Pc& pc, std::string_view device, std::int32_t x, std::
   }
 
   penMove(pc, device, x, y, colour);
-  std::int32_t cx = x, cy = y;
+  // The current point is summed in 64 bits, so no step can wrap it; a point beyond 32
+  // bits raises Overflow where it is drawn.
+  std::int64_t cx = x, cy = y;
   // The plotter draws a circle about its pen, which a polygon's outline leaves at the
   // polygon's first vertex: the pen is brought back to the current point first.
   bool penAtCurrentPoint = true;
@@ -204,12 +206,13 @@ bool drawSymbol(platform::Pc& pc, std::string_view device, std::int32_t x, std::
       if (step.code == kMove) {
         cx += step.dx;
         cy += step.dy;
-        penMove(pc, device, cx, cy, colour);
+        penMove(pc, device, deviceCoordinate(cx), deviceCoordinate(cy), colour);
         penAtCurrentPoint = true;
       } else if (step.code == kCircle) {
-        if (!penAtCurrentPoint) penMove(pc, device, cx, cy, colour);
+        if (!penAtCurrentPoint) penMove(pc, device, deviceCoordinate(cx), deviceCoordinate(cy), colour);
         penAtCurrentPoint = true;
-        drawCircle(pc, device, cx, cy, nint(static_cast<float>(step.dx) / 2), colour);
+        drawCircle(pc, device, deviceCoordinate(cx), deviceCoordinate(cy), nint(static_cast<float>(step.dx) / 2),
+                   colour);
       } else if (step.code == kPolygonMode) {
         if (step.dx == kPolygonStart) {
           polygon = true;
@@ -219,7 +222,7 @@ bool drawSymbol(platform::Pc& pc, std::string_view device, std::int32_t x, std::
       } else {
         cx += step.dx;
         cy += step.dy;
-        penDraw(pc, device, cx, cy, colour, 0);
+        penDraw(pc, device, deviceCoordinate(cx), deviceCoordinate(cy), colour, 0);
         penAtCurrentPoint = true;
       }
       continue;
@@ -256,8 +259,9 @@ bool drawSymbol(platform::Pc& pc, std::string_view device, std::int32_t x, std::
     std::int32_t h = nint(header.labelHeight * 1016), w = nint(711.2f * header.labelHeight);
     // The two characters after the sign position: 12 for 12, 5 for 5, 12 for 123, 7 for -7.
     std::string label = qv::numberText(labelValue).substr(1, 2);
-    drawText(pc, device, x + ox + nint(-1.5f * static_cast<float>(w)), y + oy + nint(-0.5f * static_cast<float>(h)),
-             label, font, 0, 0, w, h, colour);
+    drawText(pc, device, deviceCoordinate(std::int64_t{x} + ox + nint(-1.5f * static_cast<float>(w))),
+             deviceCoordinate(std::int64_t{y} + oy + nint(-0.5f * static_cast<float>(h))), label, font, 0, 0, w, h,
+             colour);
   }
   return true;
 }

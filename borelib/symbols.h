@@ -37,6 +37,7 @@ LoadResult loadSymbolFile(platform::Pc& pc, std::string_view configDir, SymbolTa
 // label, when the symbol defines one, shows the two characters after the sign of the
 // text form of labelValue in font. Returns false, drawing nothing, when the table does
 // not hold the number before its terminator or before a symbol without instructions.
+// A point beyond 32 bits raises Overflow (6).
 bool drawSymbol(platform::Pc& pc, std::string_view device, std::int32_t x, std::int32_t y, int symbol,
                 const SymbolTables& tables, const FontArray& font, float scale, float angle, int colour,
                 float labelValue);

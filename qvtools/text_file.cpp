@@ -19,7 +19,9 @@ TextChannel::~TextChannel() {
 void TextChannel::close() { files_.close(kTextChannel); }
 
 bool TextItems::atEnd() {
-  while (stream_.peek() == ' ') stream_.get();
+  // Blanks and line ends lie before the next item, if there is one; skipping them
+  // lets any number of trailing lines of blanks end the file.
+  while (stream_.peek() == ' ' || stream_.peek() == '\n') stream_.get();
   return stream_.atEnd();
 }
 

@@ -9,6 +9,7 @@
 #include "borelib/stroke_font.h"
 #include "borelib/tests/font_fixture.h"
 #include "borelib/tests/hpgl_check.h"
+#include "platform/error.h"
 
 namespace borelib {
 namespace {
@@ -187,6 +188,32 @@ TEST(LoadFontFile, AnEmptyFontOnlyAdvances) {
   ASSERT_EQ(loadFontText(file.pc(), qvtest::scratchDirForTest(), "", font, current).status, 0);
   drawText(file.pc(), "D", 1000, 2000, "AB", font, 0, 0, 20, 64, 1);
   EXPECT_EQ(file.text(), hpglLines({"PU;", "PA 1030,2000;", "PU;", "PA 1060,2000;"}));
+}
+
+// A glyph at a huge height is scaled exactly, and a point beyond 32 bits is refused
+// with Overflow (6) rather than wrapped, whatever the device.
+TEST(DrawText, HugeHeightsScaleExactlyAndNeverWrap) {
+  auto pc = platform::makeScriptedPc("");
+  pc->video.setMode(12);
+  FontArray font = testing::fixtureFont(*pc);
+  const int height = 1 << 30;
+  // "L": a move to (0, 32), draws to (0, 0) and (12, 0), 12 glyph units being 3/8 of
+  // the height.
+  drawText(*pc, "S", 0, 0, "L", font, 0, 0, 1, height, 15);
+  EXPECT_EQ(pc->video.picture().currentX(), 402653184);
+  EXPECT_EQ(pc->video.picture().currentY(), 0);
+  struct Case {
+    std::int32_t x, y;
+    const char* text;
+  } cases[] = {{2000000000, 0, "L"}, {0, -2000000000, "\r"}, {0, 2000000000, "L"}};
+  for (const auto& c : cases) {
+    try {
+      drawText(*pc, "S", c.x, c.y, c.text, font, 0, 0, 1, height, 15);
+      ADD_FAILURE() << "not refused: " << c.x << "," << c.y;
+    } catch (const platform::BasicError& e) {
+      EXPECT_EQ(e.number(), platform::err::Overflow);
+    }
+  }
 }
 
 }  // namespace

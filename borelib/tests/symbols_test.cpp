@@ -11,6 +11,7 @@
 #include "borelib/symbols.h"
 #include "borelib/tests/font_fixture.h"
 #include "borelib/tests/hpgl_check.h"
+#include "platform/error.h"
 
 namespace borelib {
 namespace {
@@ -247,6 +248,32 @@ TEST(DrawSymbol, ANumberNotInTheTableDrawsNothing) {
   HpglFile out;
   EXPECT_TRUE(drawSymbol(out.pc(), "D", 5, 6, 0, SymbolTables{}, FontArray{}, 10, 0, 1, 5));
   EXPECT_EQ(out.text(), hpglLines({"PU;", "PA 5,6;"}));
+}
+
+// Steps and label offsets that carry a point beyond 32 bits are refused with Overflow
+// (6), never wrapped back onto the page.
+TEST(DrawSymbol, PointsBeyond32BitsAreRefused) {
+  struct Case {
+    const char* file;
+    float scale;
+    std::int32_t x;
+  } cases[] = {
+      {"1,2,0,0,0\r\nPU,2,0\r\nPU,2,0\r\n", 1e9f, 0},
+      {"1,2,0,0,0\r\nPD,0,-2\r\nPD,0,-2\r\n", 1e9f, 0},
+      {"1,0,21470000,0,.1\r\n", 10, 500000},
+  };
+  for (const auto& c : cases) {
+    auto pc = platform::makeScriptedPc("");
+    pc->video.setMode(12);
+    FontArray font = testing::fixtureFont(*pc);
+    SymbolTables tables = tablesOf(*pc, c.file);
+    try {
+      drawSymbol(*pc, "S", c.x, 0, 1, tables, font, c.scale, 0, 2, 11);
+      ADD_FAILURE() << "not refused: " << c.file;
+    } catch (const platform::BasicError& e) {
+      EXPECT_EQ(e.number(), platform::err::Overflow) << c.file;
+    }
+  }
 }
 
 }  // namespace

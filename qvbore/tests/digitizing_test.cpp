@@ -256,6 +256,41 @@ TEST_F(Digitizing, AMenuTabletAPointThatCannotBeProjectedAndCornersOnTopOfEachOt
                                "TONE 261 6.5"}));
 }
 
+// With no digits in the mask no key is read: every well gets the prefix and suffix
+// alone, and from the second on it is that duplicate. The option is then left by Esc
+// while the tablet is waited for.
+TEST_F(Digitizing, AMaskWithoutDigitsGivesOneIdentifierForEveryWell) {
+  writeText("CONFIG7.DIG", qvtest::bundledSettings());
+  writeText("tm.prj", kTransverseMercator);
+  LaidSheet sheet(1, {6378.2064, 6356.5838, -122, 0.9996, 0, 0, 0, 0, 0}, 0, 0.0005, 3000, 2000);
+  press(0, 0, "0");
+  pressAt(sheet.counts(kNorth, kWest), "0");
+  pressAt(sheet.counts(kSouth, kWest), "0");
+  pressAt(sheet.counts(kSouth, kEast), "0");
+  pressAt(sheet.counts(kNorth, kEast), "0");
+  pressAt(sheet.counts(37.05, -122.2), "0");  // the first well's location
+  pressAt(sheet.counts(37.1, -122.15), "0");  // the duplicate's, redigitized
+  int status = runMenu("tm.prj\nY\nAB\n0\nX\nY\nN\nY\nY\n\x1b");
+  EXPECT_EQ(status, 0) << screens;
+
+  EXPECT_EQ(header().wellCount, 1);
+  biolib::WellRecord w = well(2);
+  EXPECT_EQ(w.wellId, "ABX         ");
+  EXPECT_NEAR(w.latitude, 37.1, 1e-5);
+  EXPECT_NEAR(w.longitude, -122.15, 1e-5);
+  const std::string duplicate =
+      "ENTER WELL ID ABX\nDUPLICATE WELL NUMBER ABX\nDID YOU WANT TO REDIGITIZE THE LOCATION FOR THIS WELL?(Y/N): ?";
+  EXPECT_NE(screens.find("ENTER WELL ID ABX          ENTER LOCATION ON DIGITIZER\n" + duplicate + " N\n" + duplicate +
+                         " Y\n          ENTER LOCATION ON DIGITIZER\n" + duplicate + " Y\n"),
+            std::string::npos)
+      << screens;
+  EXPECT_EQ(sounds(), Strings({"TONE 880 2", "BEEP", "BEEP", "BEEP", "BEEP", "TONE 1760 9.1",  //
+                               "TONE 261 6.5", "BEEP",                                         // ABX
+                               "TONE 261 6.5", "TONE 110 20",                                  // left
+                               "TONE 261 6.5", "TONE 110 20", "BEEP",                          // redigitized
+                               "TONE 261 6.5", "TONE 110 20"}));                               // Esc
+}
+
 TEST_F(Digitizing, ATypeOneSheetAndAnEmptyAnswerToContinue) {
   writeText("CONFIG7.DIG", qvtest::bundledSettings());
   writeText("tm.prj", kTransverseMercator);

@@ -9,7 +9,7 @@
 //   5 (blank) the old record of E-5, deleted  12 E-5    the rewritten E-5, four beds
 //   6 F-6    two beds                         13 K-11   deleted, no beds
 //   7 F-6    the same identifier, two beds
-// SMALL, two variables: three wells with beds.
+// SMALL, two variables: three wells with beds; S-2 holds COAL, SHALE, COAL.
 
 #include <string>
 #include <vector>
@@ -52,7 +52,7 @@ inline std::vector<TestWell> fixtureWells() {
 inline std::vector<TestWell> smallWells() {
   return {
       {wellRecord("S-1", 5000, 100, 38.6, -104.6), {bed("SAND", 0, 50)}},
-      {wellRecord("S-2", 5100, 120, 38.7, -104.7), {bed("COAL", 0, 5), bed("SHALE", 5, 80)}},
+      {wellRecord("S-2", 5100, 120, 38.7, -104.7), {bed("COAL", 0, 5), bed("SHALE", 5, 80), bed("COAL", 80, 84)}},
       {wellRecord("A-1", 5200, 140, 38.8, -104.8), {bed("ALLUV", 0, 9)}},
   };
 }

@@ -65,9 +65,19 @@ TEST_F(ListFiles, ATableFilledToItsCapacityIsTaken) {
 }
 
 TEST_F(ListFiles, BlankLinesAndAnEndOfFileByteEndTheList) {
-  writeText("WELLS.LST", "A-1\r\n\r\nJ-10\r\n   \r\n\r\n\x1a" "B-2\r\n");
-  ASSERT_EQ(runUtility("1\nFIX\nWELLS.LST\nOUT\nT\n\n12\n"), 0);
-  EXPECT_TRUE(screensHold("INPUT COUNT=  2   OUTPUT COUNT=  2"));
+  const char* texts[] = {
+      "A-1\r\n\r\nJ-10\r\n   \r\n\r\n\x1a" "B-2\r\n",
+      // Several trailing lines that hold blanks, the last without its line end.
+      "A-1\r\nJ-10\r\n   \r\n  \r\n\r\n ",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    writeText("WELLS.LST", text);
+    std::filesystem::remove("OUT.NDX");
+    std::filesystem::remove("OUT.BSF");
+    ASSERT_EQ(runUtility("1\nFIX\nWELLS.LST\nOUT\nT\n\n12\n"), 0);
+    EXPECT_TRUE(screensHold("INPUT COUNT=  2   OUTPUT COUNT=  2"));
+  }
 }
 
 TEST_F(ListFiles, AWellWithMoreBedsThanTheArraysHoldStopsTheOptionBeforeItWrites) {
