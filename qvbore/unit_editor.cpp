@@ -10,6 +10,7 @@
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
 #include "projlib/angles.h"
+#include "qvbore/bed_variables.h"
 #include "qvbore/common/console.h"
 #include "qvbore/common/number_format.h"
 #include "qvbore/common/print_using.h"
@@ -44,13 +45,6 @@ constexpr char kCommandLine[] =
 constexpr char kInvalidRequest[] = "INVALID REQUEST";
 
 const std::string kNoAnswer(biolib::kWellIdWidth, ' ');
-
-// The prompt of the numeric variables for 1 to 5 variables.
-constexpr const char* kVariablePrompts[] = {
-    "ENTER NUMERIC VARIABLE(N): ",        "ENTER NUMERIC VARIABLES(N,N): ",
-    "ENTER NUMERIC VARIABLES(N,N,N): ",   "ENTER NUMERIC VARIABLES(N,N,N,N): ",
-    "ENTER NUMERIC VARIABLES(N,N,N,N,N): ",
-};
 
 bool isListed(const qv::BedIdTable& table, const std::string& id) {
   return std::any_of(table.entries.begin(), table.entries.end(), [&](const qv::BedIdEntry& e) { return e.id == id; });
@@ -267,10 +261,8 @@ class UnitEditor {
       if (header_.variableCount == static_cast<float>(i)) n = i;
     }
     if (n == 0) return;
-    std::vector<qv::ItemKind> kinds(static_cast<std::size_t>(n), qv::ItemKind::Number);
     screen_.locate(kVariablesRow, 1);
-    auto items = qv::inputItems(pc_, kVariablePrompts[n - 1], kinds, false, false);
-    for (std::size_t i = 0; i < items.size(); ++i) beds_.bedValues[b][i] = static_cast<float>(items[i].number);
+    askBedVariables(pc_, n, beds_.bedValues[b], false);
   }
 
   void changeBed(int record) {

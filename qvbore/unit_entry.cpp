@@ -1,12 +1,11 @@
 // Option 6: the header values of a well and new beds added after its stored ones. Each
 // well is saved when its bed entry ends: its whole run, old beds and new, is written
 // anew at the end of the bed file, and its record and the header are rewritten.
-#include <cfloat>
-#include <cmath>
 #include <optional>
 
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
+#include "qvbore/bed_variables.h"
 #include "qvbore/common/bed_list.h"
 #include "qvbore/common/console.h"
 #include "qvbore/common/number_format.h"
@@ -39,29 +38,13 @@ float askInRange(platform::Pc& pc, const char* prompt, float defaultValue, float
   }
 }
 
-// The first n numeric variables of a bed, typed as one answer; the prompt depends on
-// the data base's number of variables.
-void askVariables(platform::Pc& pc, float variableCount, std::array<float, biolib::kVariableSlots>& values) {
-  static const char* const kPrompts[] = {
-      "ENTER NUMERIC VARIABLE(N): ", "ENTER NUMERIC VARIABLES(N,N): ", "ENTER NUMERIC VARIABLES(N,N,N): ",
-      "ENTER NUMERIC VARIABLES(N,N,N,N): ", "ENTER NUMERIC VARIABLES(N,N,N,N,N): "};
-  int n = biolib::kVariableSlots;
+// How many variables a new bed is asked for: the data base's count, all five when it
+// is not 1 to 4.
+int variablesAsked(float variableCount) {
   for (int k = 1; k < biolib::kVariableSlots; ++k) {
-    if (variableCount == static_cast<float>(k)) n = k;
+    if (variableCount == static_cast<float>(k)) return k;
   }
-  const std::vector<qv::ItemKind> kinds(static_cast<std::size_t>(n), qv::ItemKind::Number);
-  for (;;) {
-    auto items = qv::inputItems(pc, kPrompts[n - 1], kinds, true, false);
-    bool fits = true;
-    for (const auto& item : items) fits = fits && std::fabs(item.number) <= FLT_MAX;
-    if (fits) {
-      for (std::size_t v = 0; v < items.size(); ++v) values[v] = static_cast<float>(items[v].number);
-      return;
-    }
-    // A value that a single cannot hold: asked again, as for any answer that does not fit.
-    pc.screen.line("Overflow");
-    pc.screen.line("Redo from start");
-  }
+  return biolib::kVariableSlots;
 }
 
 // New beds after the count already in the arrays, until an empty bed identifier or
@@ -85,7 +68,7 @@ int enterBeds(SharedState& state, int count, float variableCount) {
     auto k = static_cast<std::size_t>(count);
     ++count;
     beds.bedValues[k].fill(0.0f);
-    if (variableCount != 0) askVariables(pc, variableCount, beds.bedValues[k]);
+    if (variableCount != 0) askBedVariables(pc, variablesAsked(variableCount), beds.bedValues[k], true);
     beds.bedIds[k] = bedId;
     beds.bedTops[k] = top;
     beds.bedBottoms[k] = bottom;

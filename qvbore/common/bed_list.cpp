@@ -47,7 +47,8 @@ std::string readBedIdentifiers(platform::FileChannels& files, int channel, BedId
       if (err.number() != platform::err::InputPastEnd) throw;
       return "ENTRY " + e.id + " HAS FEWER THAN SIX ITEMS";
     }
-    if (entries.size() == BedIdTable::kCapacity) return "MORE THAN 99 BED IDENTIFIERS";
+    if (entries.size() == BedIdTable::kCapacity)
+      return "ENTRY " + e.id + ": ONE MORE THAN THE 99 BED IDENTIFIERS A FILE CAN HOLD";
     if (std::string problem = entryProblem(e); !problem.empty()) return "ENTRY " + e.id + ": " + problem;
     entries.push_back(std::move(e));
   }

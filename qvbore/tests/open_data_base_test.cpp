@@ -96,7 +96,7 @@ TEST_F(BedIdentifierFile, EntriesThePlotsCannotUseAreRefusedAndTheFileAskedAgain
       {"SH,1,0,1,-0.1,45\r\n", "ENTRY SH      : HATCH SPACING MUST NOT BE NEGATIVE"},
       {"SH,1,X,1,0.1,45\r\n", "ENTRY SH       HAS TEXT WHERE A NUMBER BELONGS"},
       {"SS,1,0,0,0,0\r\nLS,1,2\r\n", "ENTRY LS       HAS FEWER THAN SIX ITEMS"},
-      {tooMany, "MORE THAN 99 BED IDENTIFIERS"},
+      {tooMany, "ENTRY B100    : ONE MORE THAN THE 99 BED IDENTIFIERS A FILE CAN HOLD"},
   };
   for (const auto& c : cases) {
     writeText("bad.bed", c.text);

@@ -74,6 +74,16 @@ TEST_F(UnitEditor, ATwentyFiveBedWellPagesByTenAndComesBackToTheStart) {
   EXPECT_EQ(pages[1][11], " 20 SH         190.00   200.00   20.00  40.00  60.00  80.00 100.00");
 }
 
+TEST_F(UnitEditor, ADeleteMovesTheBedsBelowUpAndShortensThePageByOne) {
+  makeWells({{"W-1", 25}});
+  EXPECT_EQ(edit("W-1\n3\n2\n11\n"), 3);
+  auto s = lastScreen();
+  // The page was 11-20; bed 12 is now bed 11, and the page ends at 19.
+  for (int row = 3; row <= 11; ++row) EXPECT_EQ(bedOnRow(s, row), row + 8) << row;
+  EXPECT_EQ(s[2], " 11 SH         110.00   120.00   12.00  24.00  36.00  48.00  60.00");
+  EXPECT_EQ(bedOnRow(s, 12), 0);
+}
+
 TEST_F(UnitEditor, RecordNumbersOutsideTheirCommandAreRefused) {
   const char* cases[] = {"2\n0\n", "2\n26\n", "1\n-1\n", "1\n26\n", "4\n-1\n", "4\n26\n"};
   for (const char* keys : cases) {
@@ -200,6 +210,23 @@ TEST_F(UnitEditor, TheNumericVariablesAskedFollowTheVariableCount) {
     bool asked = std::string(c.prompt).size() > 0;
     EXPECT_EQ(screens.find("\n" + std::string(asked ? c.prompt : "ENTER NUMERIC")) != std::string::npos, asked)
         << c.variableCount;
+  }
+}
+
+TEST_F(UnitEditor, AVariableASingleCannotHoldIsAskedAgain) {
+  // As at the entry of beds: the answer is refused, not stored as an infinity.
+  for (const char* command : {"1\n2\nSH\n\n\n", "4\n1\nLS\n12\n14\n"}) {
+    makeWells({{"W-1", 3}});
+    EXPECT_EQ(edit("W-1\n" + std::string(command) + "1e39,1\n-1e39,2\n7,8\n5\n\n"), 0) << command;
+    EXPECT_NE(screens.find("ENTER NUMERIC VARIABLES(N,N): 1e39,1\nOverflow\nRedo from start\n"
+                           "ENTER NUMERIC VARIABLES(N,N): -1e39,2\nOverflow\nRedo from start\n"
+                           "ENTER NUMERIC VARIABLES(N,N): 7,8"),
+              std::string::npos)
+        << command << screens;
+    auto beds = storedBeds(header().wellCount == 1 ? 1 : 2);
+    ASSERT_GE(beds.size(), 2u) << command;
+    EXPECT_EQ(beds[1].values[0], 7) << command;
+    EXPECT_EQ(beds[1].values[1], 8) << command;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "biolib/tests/record_bytes.h"
+#include "platform/tests/scratch_files.h"
 #include "qvbore/bed_identifiers.h"
 #include "qvbore/common/console.h"
 #include "qvbore/options.h"
@@ -107,6 +109,40 @@ TEST_F(UnitEntry, NewBedsFollowTheStoredOnesAndTheWholeRunIsWrittenAnew) {
     EXPECT_EQ(s.beds[0][k].bottom, expected[k].bottom) << k;
     EXPECT_EQ(s.beds[0][k].values, expected[k].values) << k;
   }
+}
+
+TEST_F(UnitEntry, TheSaveWritesTheRunTheWellAndTheHeaderByteForByte) {
+  using qvtest::RecordBytes;
+  using qvtest::recordBytes;
+  makeDataBase("db", "T", {}, 2);
+  addWell("db", wellRecord("W1"), twoBeds());  // records 6 and 7
+  auto beds = qvtest::fileBytes("db.BSF");
+  EXPECT_EQ(enter("W1\nY\n120\n300\n45\n80\nLS\n\n40\n1.5,2\n\n\n"), 0) << screens;
+  auto newIndex = qvtest::fileBytes("db.NDX");
+  auto newBeds = qvtest::fileBytes("db.BSF");
+  ASSERT_EQ(newIndex.size(), 2u * 52);
+  ASSERT_EQ(newBeds.size(), 10u * 36);
+  // The header's numbers, HeaderWord2 1 and LastBedRecord at the end of the new run,
+  // then the three reserved singles 0.
+  EXPECT_EQ(recordBytes(newIndex, 52, 1, 1, 28),
+            RecordBytes().single(1).single(1).single(10).single(2).single(0).single(0).single(0).get());
+  EXPECT_EQ(recordBytes(newIndex, 52, 2, 1, 52), RecordBytes()
+                                                     .text("W1", 12)
+                                                     .single(120)
+                                                     .single(300)
+                                                     .single(8)
+                                                     .single(10)
+                                                     .dbl(37.125)
+                                                     .dbl(-122.25)
+                                                     .single(45)
+                                                     .single(80)
+                                                     .get());
+  // The title, the corners and the old run stay as they were.
+  EXPECT_EQ(recordBytes(newBeds, 36, 1, 1, 7 * 36), recordBytes(beds, 36, 1, 1, 7 * 36));
+  EXPECT_EQ(recordBytes(newBeds, 36, 8, 1, 36), recordBytes(beds, 36, 6, 1, 36));
+  EXPECT_EQ(recordBytes(newBeds, 36, 9, 1, 36), recordBytes(beds, 36, 7, 1, 36));
+  EXPECT_EQ(recordBytes(newBeds, 36, 10, 1, 36),
+            RecordBytes().text("LS", 8).single(30).single(40).single(1.5f).single(2).single(0).single(0).single(0).get());
 }
 
 TEST_F(UnitEntry, WellsAreFoundByTheirExactIdentifierInRecordOrder) {
