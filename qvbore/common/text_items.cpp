@@ -202,7 +202,8 @@ std::optional<std::vector<Item>> splitAnswer(std::string_view line, std::span<co
     Item item;
     if (kind == ItemKind::Number) {
       std::optional<double> number = wholeNumber(raw.text);
-      if (!number) return std::nullopt;
+      // A number no double can hold is refused like text, so it is asked again.
+      if (!number || !std::isfinite(*number)) return std::nullopt;
       item.number = *number;
     }
     item.text = std::move(raw.text);

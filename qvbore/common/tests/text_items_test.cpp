@@ -124,6 +124,8 @@ TEST(SplitAnswer, TakesExactlyTheItemsAskedFor) {
       {"ABC", {N}, std::nullopt},
       {"12X", {N}, std::nullopt},
       {"12 34", {N}, std::nullopt},
+      {"1E400", {N}, std::nullopt},  // beyond any double: asked again
+      {"-1D999", {N}, std::nullopt},
       {"1,2", {N, N, N}, std::nullopt},
       {"1,2,3", {N, N}, std::nullopt},
       {"1,,3", {N, N, N}, std::vector<Value>{1.0, 0.0, 3.0}},
