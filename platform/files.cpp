@@ -45,6 +45,23 @@ void writeAll(int fd, const char* data, std::size_t size, const std::string& pat
   }
 }
 
+// Writes what is still buffered, then closes the file; the descriptor is released
+// whether or not the last writes fail, and their error is raised after.
+template <class Flush>
+void flushAndClose(int& fd, const std::string& path, Flush flush) {
+  if (fd < 0) return;
+  try {
+    flush();
+  } catch (...) {
+    ::close(fd);
+    fd = -1;
+    throw;
+  }
+  int closing = fd;
+  fd = -1;
+  if (::close(closing) != 0) raiseErrno(path);
+}
+
 // A text file for input. The open checks that the file can be read; its text is read
 // at the first use, so that a program that opens a file only to see that it is there
 // (a data base's index, say) does not read all of it.
@@ -84,19 +101,7 @@ class TextOutputChannel : public Channel, public PrintSink {
   }
   int column() const override { return column_; }
   int width() const override { return INT_MAX; }
-  void close() override {
-    if (fd_ < 0) return;
-    int fd = fd_;
-    try {
-      flush();
-    } catch (...) {
-      ::close(fd);
-      fd_ = -1;
-      throw;
-    }
-    fd_ = -1;
-    if (::close(fd) != 0) raiseErrno(path_);
-  }
+  void close() override { flushAndClose(fd_, path_, [this] { flush(); }); }
 
  private:
   static constexpr std::size_t kFlushSize = 1 << 16;
@@ -182,19 +187,7 @@ class RandomChannel : public Channel, public RecordFile {
     }
     pending_.clear();
   }
-  void close() override {
-    if (fd_ < 0) return;
-    int fd = fd_;
-    try {
-      flush();
-    } catch (...) {
-      fd_ = -1;
-      ::close(fd);
-      throw;
-    }
-    fd_ = -1;
-    if (::close(fd) != 0) raiseErrno(path_);
-  }
+  void close() override { flushAndClose(fd_, path_, [this] { flush(); }); }
 
  private:
   static constexpr long kBlockBytes = 1L << 16;
