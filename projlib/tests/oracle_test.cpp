@@ -293,6 +293,98 @@ TEST_P(OracleTest, AgreesWithProjBothWays) {
 INSTANTIATE_TEST_SUITE_P(AllCodes, OracleTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return testName(info.param.name); });
 
+// Map points beyond the edge of the map. The inverse formulas take their longitude
+// round by whole turns (beyond the Mercator's x = +-pi a, along the oblique Mercator's
+// centre line, above a cone's apex or beside it outside the cone's sector) and their
+// latitude to the pole (inside the circle of a cone's pole or beyond that of the
+// other), and PROJ gives the same points. The apex of each cone lies at (0, rho0) with
+// the rho0 given; the circles of its poles have the radii rhoN and rhoS about it. (The
+// equidistant conic only on the sphere: on the ellipsoid its cone constant differs from
+// PROJ's by the meridian series, and theta / n far from the central meridian by more.)
+struct BeyondEdgeCase {
+  const char* name;
+  int code;
+  ProjectionParameters p;
+  const char* proj;
+  double x, y;
+  double tolerance;  // km on the ground
+};
+
+constexpr ProjectionParameters kMercatorEllipsoid{kA, kB, -96};
+constexpr ProjectionParameters kMercatorSphere{kR, kR, -96};
+constexpr ProjectionParameters kObliqueOnEquator{kR, kR, 1, 0, 0, 10, 0, 30, 40};
+// rho0 12452.8
+constexpr ProjectionParameters kLambert{kA, kB, 33, 45, -96};
+// rho0 -12174.7, the apex below the origin
+constexpr ProjectionParameters kLambertSouth{kA, kB, -30, -50, 140};
+// rho0 22173.0, the sector +-54.1 degrees about the central meridian
+constexpr ProjectionParameters kLambertNarrow{kA, kB, 15, 20, 0};
+// rho0 12288.0, rhoN 4043.2, rhoS 16901.0
+constexpr ProjectionParameters kAlbers{kA, kB, 29.5, 45.5, -96};
+// rho0 12284.9, rhoN 4031.9, rhoS 16899.1
+constexpr ProjectionParameters kAlbersSphere{kR, kR, 29.5, 45.5, -96};
+// rho0 -14295.6, rhoS -6287.6 (the pole at the apex), rhoN -19214.4
+constexpr ProjectionParameters kAlbersSouth{kA, kB, -20, -40, 25};
+// rho0 22144.3, rhoN 14837.7, rhoS 27578.8, the sector +-54.1 degrees
+constexpr ProjectionParameters kAlbersNarrow{kA, kB, 15, 20, 0};
+// rho0 12418.6, rhoN 2411.1
+constexpr ProjectionParameters kEquidistantSphere{kR, kR, 29.5, 45.5, -96};
+
+constexpr const char* kMerc = "+proj=merc +lon_0=-96";
+constexpr const char* kOmerc = "+proj=omerc +k_0=1 +lat_0=0 +lat_1=10 +lon_1=0 +lat_2=30 +lon_2=40";
+constexpr const char* kLcc = "+proj=lcc +lat_1=33 +lat_2=45 +lon_0=-96";
+constexpr const char* kLccSouth = "+proj=lcc +lat_1=-30 +lat_2=-50 +lon_0=140";
+constexpr const char* kLccNarrow = "+proj=lcc +lat_1=15 +lat_2=20 +lon_0=0";
+constexpr const char* kAea = "+proj=aea +lat_1=29.5 +lat_2=45.5 +lon_0=-96";
+constexpr const char* kAeaSouth = "+proj=aea +lat_1=-20 +lat_2=-40 +lon_0=25";
+constexpr const char* kAeaNarrow = "+proj=aea +lat_1=15 +lat_2=20 +lon_0=0";
+constexpr const char* kEqdc = "+proj=eqdc +lat_1=29.5 +lat_2=45.5 +lon_0=-96";
+
+constexpr BeyondEdgeCase kBeyondEdge[] = {
+    {"Mercator just beyond the east edge", 4, kMercatorEllipsoid, kMerc, 20410, 0, kIterated},
+    {"Mercator beyond the west edge", 4, kMercatorEllipsoid, kMerc, -25000, 8000, kIterated},
+    {"Mercator three turns east", 4, kMercatorEllipsoid, kMerc, 123456, -3000, kIterated},
+    {"Mercator sphere beyond the east edge", 4, kMercatorSphere, kMerc, 21000, 15000, kRounding},
+    {"Mercator sphere a turn and a half west", 4, kMercatorSphere, kMerc, -60000, -2000, kRounding},
+    {"oblique Mercator two turns along", 7, kObliqueOnEquator, kOmerc, 0, -80060.3, kIterated},
+    {"oblique Mercator two and a half turns along, off the line", 7, kObliqueOnEquator, kOmerc, 3000, 100000, kIterated},
+    {"Lambert above the apex", 3, kLambert, kLcc, 0, 15000, kIterated},
+    {"Lambert above the apex, east", 3, kLambert, kLcc, 3000, 14000, kIterated},
+    {"Lambert above the apex, far west", 3, kLambert, kLcc, -8000, 13000, kIterated},
+    {"Lambert southern cone beyond its apex", 3, kLambertSouth, kLccSouth, 0, -16000, kIterated},
+    {"Lambert southern cone beyond its apex, east", 3, kLambertSouth, kLccSouth, 5000, -13000, kIterated},
+    {"Lambert narrow cone beside its sector, east", 3, kLambertNarrow, kLccNarrow, 9400, 18750, kIterated},
+    {"Lambert narrow cone beside its sector, west", 3, kLambertNarrow, kLccNarrow, -9850, 20400, kIterated},
+    {"Albers above the apex", 2, kAlbers, kAea, 0, 20000, kIterated},
+    {"Albers above the apex, east", 2, kAlbers, kAea, 6000, 15000, kIterated},
+    {"Albers southern cone beyond its apex", 2, kAlbersSouth, kAeaSouth, 0, -22000, kIterated},
+    {"Albers southern cone beyond its apex, east", 2, kAlbersSouth, kAeaSouth, 7000, -18000, kIterated},
+    {"Albers narrow cone beside its sector", 2, kAlbersNarrow, kAeaNarrow, -16000, 15000, kIterated},
+    {"Albers sphere inside the north pole's circle", 2, kAlbersSphere, kAea, 1000, 12000, kRounding},
+    {"Albers sphere beyond the south pole's circle", 2, kAlbersSphere, kAea, 4000, -6000, kRounding},
+    {"equidistant conic sphere above the apex", 8, kEquidistantSphere, kEqdc, 3000, 17000, kRounding},
+    {"equidistant conic sphere above the apex, west", 8, kEquidistantSphere, kEqdc, -5000, 15000, kRounding},
+};
+
+class BeyondEdgeTest : public ::testing::TestWithParam<BeyondEdgeCase> {};
+
+TEST_P(BeyondEdgeTest, GivesPointsAsProjDoes) {
+  const BeyondEdgeCase& c = GetParam();
+  Proj proj(c.proj + projFigure(c.p));
+  ASSERT_TRUE(proj.valid()) << c.proj;
+  Projection ours(c.code, c.p);
+  auto expected = proj.inverse(c.x, c.y);
+  ASSERT_TRUE(expected.has_value());
+  auto back = ours.inverse(c.x, c.y);
+  ASSERT_TRUE(back.has_value()) << "error " << ours.err;
+  EXPECT_LE(groundDistance(*back, *expected, c.p[0]), c.tolerance)
+      << (*back)[0] << " " << (*back)[1] << " against " << (*expected)[0] << " " << (*expected)[1];
+  EXPECT_EQ(ours.messages.take(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(MapPoints, BeyondEdgeTest, ::testing::ValuesIn(kBeyondEdge),
+                         [](const auto& info) { return testName(info.param.name); });
+
 // PROJ's two-point oblique Mercator always measures u from the centre of the map,
 // while ours measures it from the natural origin where the centre line crosses the
 // equator of the aposphere. The two agree up to one shift along the centre line, and
