@@ -165,11 +165,7 @@ std::optional<double> latitudeFromQ(double e, double q, double qp, const Latitud
 std::optional<double> latitudeFromT(double e, double t, const LatitudeSeries& start);
 std::optional<Angle> footpointLatitude(double m, const MeridianSeries& s, const LatitudeSeries& start);
 
-// The polyconic latitude from A and B of its inverse; c is its C of the last pass.
-struct PolyconicSolution {
-  double phi;
-  double c;
-};
-std::optional<PolyconicSolution> solvePolyconicLatitude(double es, const MeridianSeries& s, double a, double b);
+// The polyconic latitude from A and B of its inverse, with its sine and cosine.
+std::optional<Angle> solvePolyconicLatitude(double es, const MeridianSeries& s, double a, double b);
 
 }  // namespace projlib

@@ -145,6 +145,21 @@ TEST(Polyconic, EquatorMapsToYZeroAndBackWithoutAdjustingTheLongitude) {
   EXPECT_NEAR((*g)[0], 185, 1e-9);
 }
 
+TEST(Polyconic, AngleBeyondARightAngleKeepsItsSide) {
+  // Near the pole and a quarter turn from the central meridian, E = dLambda sin phi
+  // passes 90 degrees: its arc sine alone would put the point on the near side.
+  Projection poly(5, {kA, kB, 0});
+  for (auto [lon, lat] : {std::pair{90.5, 86.0}, {-90.25, 85.75}, {90.5, -85.5}}) {
+    ASSERT_GT(std::fabs(lon * std::sin(lat * kDegToRad)), 90);
+    auto m = poly.forward(lon, lat);
+    ASSERT_TRUE(m);
+    auto g = poly.inverse((*m)[0], (*m)[1]);
+    ASSERT_TRUE(g) << lon << " " << lat << " error " << poly.err;
+    EXPECT_NEAR((*g)[0], lon, 1e-9);
+    EXPECT_NEAR((*g)[1], lat, 1e-9);
+  }
+}
+
 TEST(Conics, InverseBeyondTheApexKeepsTheQuadrant) {
   // 170 degrees from the central meridian the polar angle n * dLambda passes 90
   // degrees: the point lies above the apex (rho0 - y < 0).

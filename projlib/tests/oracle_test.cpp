@@ -24,9 +24,6 @@ constexpr double kMixedMeridian = 4e-5;
 // The transverse Mercator sphere takes the northing as an arc cosine whose argument is
 // within rounding of 1 near the equator, where it resolves only sqrt(2 * 2^-52) rad.
 constexpr double kArcCosineNearOne = 2e-4;
-// The polyconic sphere's inverse takes the longitude as an arc sine that comes near 1
-// far from the central meridian.
-constexpr double kArcSineNearOne = 1e-6;
 // The Van der Grinten northing sqrt(1 - u^2 - 2 A u) cancels near the central
 // meridian, where A grows as 1 / dLambda (PROJ's formula alike, but in another order).
 constexpr double kVanDerGrintenNorthing = 1e-6;
@@ -144,7 +141,7 @@ constexpr OracleCase kCases[] = {
      -66,
      kThreeTermMeridian,
      kThreeTermMeridian},
-    {"polyconic, sphere", 5, {kR, kR, -96}, "+proj=poly +lon_0=-96", -60, 60, -126, -66, kRounding, kArcSineNearOne},
+    {"polyconic, sphere", 5, {kR, kR, -96}, "+proj=poly +lon_0=-96", -60, 60, -126, -66, kRounding, kRounding},
     {"equidistant conic, ellipsoid",
      8,
      {kA, kB, 29.5, 45.5, -96},
@@ -384,6 +381,54 @@ TEST_P(BeyondEdgeTest, GivesPointsAsProjDoes) {
 
 INSTANTIATE_TEST_SUITE_P(MapPoints, BeyondEdgeTest, ::testing::ValuesIn(kBeyondEdge),
                          [](const auto& info) { return testName(info.param.name); });
+
+// The polyconic close to the equator, down to 1e-11 degrees from it: the inverse of
+// every forward result is the point, and PROJ's inverse of it. Latitudes within 1e-7
+// rad (5.73e-6 degrees), which the forward puts on the equator, come back on it; those
+// just beyond, which an ellipsoid's meridian distance brings nearer than 1e-7 to it,
+// do not.
+constexpr double kNearEquator[] = {1e-2, 1e-4, 1e-5, 5.75e-6, 5.73e-6, 5.7e-6, 1e-6, 1e-9, 1e-11};
+constexpr double kNearEquatorLongitudes[] = {-170, -116, -95.5, -96, -50, -21};
+
+struct PolyconicFigure {
+  const char* name;
+  ProjectionParameters p;
+  double projTolerance;  // km on the ground
+};
+
+constexpr PolyconicFigure kPolyconicFigures[] = {
+    {"ellipsoid", {kA, kB, -96}, kThreeTermMeridian},
+    {"sphere", {kR, kR, -96}, kRounding},
+};
+
+class PolyconicNearEquatorTest : public ::testing::TestWithParam<PolyconicFigure> {};
+
+TEST_P(PolyconicNearEquatorTest, InverseOfEveryForwardResultIsThePoint) {
+  const PolyconicFigure& f = GetParam();
+  Proj proj("+proj=poly +lon_0=-96" + projFigure(f.p));
+  ASSERT_TRUE(proj.valid());
+  Projection ours(5, f.p);
+  for (double distance : kNearEquator) {
+    for (double lat : {distance, -distance}) {
+      for (double lon : kNearEquatorLongitudes) {
+        SCOPED_TRACE(testing::Message() << "lat " << lat << " lon " << lon);
+        auto map = ours.forward(lon, lat);
+        ASSERT_TRUE(map.has_value());
+        auto back = ours.inverse((*map)[0], (*map)[1]);
+        ASSERT_TRUE(back.has_value()) << "error " << ours.err;
+        double expectedLat = std::fabs(lat * projlib::kDegToRad) <= projlib::kEquatorTolerance ? 0 : lat;
+        EXPECT_LE(groundDistance(*back, GeoPoint{lon, expectedLat}, f.p[0]), kRounding);
+        auto projBack = proj.inverse((*map)[0], (*map)[1]);
+        ASSERT_TRUE(projBack.has_value());
+        EXPECT_LE(groundDistance(*back, *projBack, f.p[0]), f.projTolerance);
+      }
+    }
+  }
+  EXPECT_EQ(ours.messages.take(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, PolyconicNearEquatorTest, ::testing::ValuesIn(kPolyconicFigures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // PROJ's two-point oblique Mercator always measures u from the centre of the map,
 // while ours measures it from the natural origin where the centre line crosses the
