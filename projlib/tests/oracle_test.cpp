@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "projlib/tests/projection_test_support.h"
 
@@ -429,6 +430,62 @@ TEST_P(PolyconicNearEquatorTest, InverseOfEveryForwardResultIsThePoint) {
 
 INSTANTIATE_TEST_SUITE_P(Figures, PolyconicNearEquatorTest, ::testing::ValuesIn(kPolyconicFigures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The Van der Grinten inverse at its edges: near the rim (the meridian 180 degrees from
+// the central one, on the map circle itself), near the central meridian and near the
+// pole. PROJ's inverse is off there as well, so the check is against our forward: the
+// point found must map back onto the map point within a millimetre. At the rim, where
+// the forward is exact to rounding, the point found must also be the point projected,
+// within 1e-9 degrees. (Near the equator the forward itself cancels, PROJ's alike, and
+// is no measure.)
+constexpr double kMapBack = 1e-6;
+constexpr double kNineDigits = 1e-9 * projlib::kDegToRad * kR;
+
+struct VanDerGrintenEdge {
+  const char* name;
+  std::vector<double> latitudes;
+  std::vector<double> dLambdas;  // from the central meridian
+  bool startPoint;               // also against the point projected
+};
+
+const VanDerGrintenEdge kVanDerGrintenEdges[] = {
+    {"rim",
+     {30, 40, 50, 60, 70, 80, -30, -45, -65, -80},
+     {170, 179, 179.9, 179.999, 179.99999, 179.9999999, 179.999999999, 180, -179.99999, -179.9999999, -180},
+     true},
+    {"central meridian and pole",
+     {45, 60, 75, 85, 86.9, 89, 89.9, 89.99999, -86.9, -89.9},
+     {1e-3, 1e-5, 7.9e-7, 1e-8, -1e-6, 30, 120, -179},
+     false},
+};
+
+class VanDerGrintenEdgeTest : public ::testing::TestWithParam<VanDerGrintenEdge> {};
+
+TEST_P(VanDerGrintenEdgeTest, InverseMapsBackOntoTheMapPoint) {
+  const VanDerGrintenEdge& c = GetParam();
+  constexpr double kCentre = -96;
+  Projection ours(9, {kR, kR, kCentre});
+  for (double lat : c.latitudes) {
+    for (double dLambda : c.dLambdas) {
+      double lon = kCentre + dLambda;
+      SCOPED_TRACE(testing::Message() << "lat " << lat << " dLambda " << dLambda);
+      auto map = ours.forward(lon, lat);
+      ASSERT_TRUE(map.has_value());
+      auto back = ours.inverse((*map)[0], (*map)[1]);
+      ASSERT_TRUE(back.has_value()) << "error " << ours.err;
+      auto again = ours.forward((*back)[0], (*back)[1]);
+      ASSERT_TRUE(again.has_value());
+      EXPECT_LE(mapDistance(*again, *map), kMapBack);
+      if (c.startPoint) {
+        EXPECT_LE(groundDistance(*back, GeoPoint{lon, lat}, kR), kNineDigits);
+      }
+    }
+  }
+  EXPECT_EQ(ours.messages.take(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, VanDerGrintenEdgeTest, ::testing::ValuesIn(kVanDerGrintenEdges),
+                         [](const auto& info) { return testName(info.param.name); });
 
 // PROJ's two-point oblique Mercator always measures u from the centre of the map,
 // while ours measures it from the natural origin where the centre line crosses the
