@@ -29,11 +29,11 @@ int regionCode(float x, float y, const PlotWindow& w) {
   return code;
 }
 
-void drawClippedPolyline(platform::Pc& pc, const qv::PlotUnits& units, std::string_view device,
+void drawClippedPolyline(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device,
                          std::span<const float> x, std::span<const float> y, float xOffset, float yOffset,
                          float originX, float originY, const PlotWindow& w, int colour, int style) {
-  auto deviceX = [&](float v) { return qv::toPlotUnits(units, v + xOffset, originX); };
-  auto deviceY = [&](float v) { return qv::toPlotUnits(units, v + yOffset, originY); };
+  auto deviceX = [&](float v) { return qvcommon::toPlotUnits(units, v + xOffset, originX); };
+  auto deviceY = [&](float v) { return qvcommon::toPlotUnits(units, v + yOffset, originY); };
   // The end of the previous segment; far off, so the first visible segment moves.
   Point last{-1E+23f, -1E+23f};
   std::size_t count = std::min(x.size(), y.size());

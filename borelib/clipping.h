@@ -19,7 +19,7 @@ int regionCode(float x, float y, const PlotWindow& window);
 // units: ToPlotUnits(x + xOffset, originX), ToPlotUnits(y + yOffset, originY). A
 // visible segment starts with a move unless it begins where the last one ended; the
 // segments keep the direction of the point list. The plotter pen is raised at the end.
-void drawClippedPolyline(platform::Pc& pc, const qv::PlotUnits& units, std::string_view device,
+void drawClippedPolyline(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device,
                          std::span<const float> x, std::span<const float> y, float xOffset, float yOffset,
                          float originX, float originY, const PlotWindow& window, int colour, int style);
 

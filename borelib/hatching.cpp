@@ -8,17 +8,17 @@
 #include "borelib/clipping.h"
 #include "borelib/device.h"
 #include "borelib/symbols.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/text_items.h"
 
 namespace borelib {
 namespace {
 
-std::int32_t nint(float v) { return qv::toLongInteger(v); }
+std::int32_t nint(float v) { return qvcommon::toLongInteger(v); }
 
 // The spacing of the lines of a fill: 0 or less draws nothing. One below a device unit
 // is refused with a message: its lines could not be told apart, and one too small to
 // move a line on would never end the fill.
-bool spacingDrawn(platform::Pc& pc, const qv::PlotUnits& units, float spacing) {
+bool spacingDrawn(platform::Pc& pc, const qvcommon::PlotUnits& units, float spacing) {
   if (!(spacing > 0)) return false;
   if (spacing * units.unitsPerInch < 1) {
     pc.screen.line("HATCH SPACING TOO SMALL-ABORTING HATCH");
@@ -41,8 +41,8 @@ void forEachPiece(const Intersections& xs, int count, long line, Piece&& piece) 
 std::pair<float, float> yRange(std::span<const float> y) {
   float low = 1E+08f, high = -1E+08f;
   for (float v : y) {
-    low = qv::minSingle(low, v);
-    high = qv::maxSingle(high, v);
+    low = qvcommon::minSingle(low, v);
+    high = qvcommon::maxSingle(high, v);
   }
   return {low, high};
 }
@@ -86,7 +86,7 @@ void sortIntersections(std::span<float> xs) {
       if (xs[i] > xs[j]) std::swap(xs[i], xs[j]);
 }
 
-void hatchPolygon(platform::Pc& pc, const qv::PlotUnits& units, std::string_view device, std::span<const float> x,
+void hatchPolygon(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device, std::span<const float> x,
                   std::span<const float> y, float angle, float spacing, float xOffset, float yOffset, float originX,
                   float originY, const PlotWindow& window, int colour, int style) {
   if (!spacingDrawn(pc, units, spacing)) return;
@@ -106,8 +106,8 @@ void hatchPolygon(platform::Pc& pc, const qv::PlotUnits& units, std::string_view
   float cornerLow = 1E+23f, cornerHigh = -1E+23f;
   for (int k = 0; k < 4; ++k) {
     float v = cornerY[k] * c - cornerX[k] * s;
-    cornerLow = qv::minSingle(cornerLow, v);
-    cornerHigh = qv::maxSingle(cornerHigh, v);
+    cornerLow = qvcommon::minSingle(cornerLow, v);
+    cornerHigh = qvcommon::maxSingle(cornerHigh, v);
   }
   if (low < cornerLow) low = cornerLow;
   if (high > cornerHigh) high = cornerHigh;
@@ -151,7 +151,7 @@ void fillPolygonDevice(platform::Pc& pc, std::string_view device, std::span<cons
   } while (lineY <= high);
 }
 
-void fillPolygonWithSymbols(platform::Pc& pc, const qv::PlotUnits& units, std::string_view device,
+void fillPolygonWithSymbols(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device,
                             std::span<const float> x, std::span<const float> y, float xSpacing, float ySpacing,
                             float xOffset, float yOffset, float originX, float originY, const PlotWindow& window,
                             std::string_view randomRotate, int symbol, float scale, const SymbolTables& symbols,
@@ -182,8 +182,8 @@ void fillPolygonWithSymbols(platform::Pc& pc, const qv::PlotUnits& units, std::s
             double u = static_cast<double>(random() - random.min()) / (static_cast<double>(random.max() - random.min()) + 1);
             angle = static_cast<float>(u * 6.2831853);
           }
-          drawSymbol(pc, device, qv::toPlotUnits(units, xp + xOffset, originX),
-                     qv::toPlotUnits(units, lineY + yOffset, originY), symbol, symbols, font, scale, angle, colour, 0);
+          drawSymbol(pc, device, qvcommon::toPlotUnits(units, xp + xOffset, originX),
+                     qvcommon::toPlotUnits(units, lineY + yOffset, originY), symbol, symbols, font, scale, angle, colour, 0);
         }
         const float nextX = xp + xSpacing;
         if (!(nextX > xp)) return;

@@ -15,7 +15,7 @@
 
 #include "borelib/plot_state.h"
 #include "platform/pc.h"
-#include "qvbore/common/numeric_helpers.h"
+#include "qvcommon/numeric_helpers.h"
 
 namespace borelib {
 
@@ -38,7 +38,7 @@ void sortIntersections(std::span<float> xs);
 // the offsets, origin corrections, window, colour and style. Lines outside the window
 // are not tried. A spacing of 0 or less draws nothing; one smaller than a device unit
 // is refused with "HATCH SPACING TOO SMALL-ABORTING HATCH" at the text cursor.
-void hatchPolygon(platform::Pc& pc, const qv::PlotUnits& units, std::string_view device, std::span<const float> x,
+void hatchPolygon(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device, std::span<const float> x,
                   std::span<const float> y, float angle, float spacing, float xOffset, float yOffset, float originX,
                   float originY, const PlotWindow& window, int colour, int style);
 
@@ -51,7 +51,7 @@ void fillPolygonDevice(platform::Pc& pc, std::string_view device, std::span<cons
 // apart along a row, each position inside the window drawn with label value 0 and
 // angle 0, or a random angle from random when randomRotate is "Y". A spacing of 0 or
 // less draws nothing; one smaller than a device unit is refused as in hatchPolygon.
-void fillPolygonWithSymbols(platform::Pc& pc, const qv::PlotUnits& units, std::string_view device,
+void fillPolygonWithSymbols(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device,
                             std::span<const float> x, std::span<const float> y, float xSpacing, float ySpacing,
                             float xOffset, float yOffset, float originX, float originY, const PlotWindow& window,
                             std::string_view randomRotate, int symbol, float scale, const SymbolTables& symbols,

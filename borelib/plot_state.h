@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "qvbore/common/numeric_helpers.h"
+#include "qvcommon/numeric_helpers.h"
 
 namespace borelib {
 
@@ -47,7 +47,7 @@ struct ScreenConfig {
 // inches become its units.
 struct PlotSettings {
   std::string device;
-  qv::PlotUnits units;
+  qvcommon::PlotUnits units;
   // The screen dash pattern of the line type chosen last (0: solid).
   int screenLineStyle = 0;
   PlotWindow window;

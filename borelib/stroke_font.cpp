@@ -7,7 +7,7 @@
 
 #include "borelib/device.h"
 #include "borelib/file_loading.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/text_items.h"
 
 namespace borelib {
 namespace {
@@ -19,10 +19,10 @@ struct Malformed {
   std::string reason;
 };
 
-std::int16_t readFontItem(qv::ItemReader& reader, long item) {
+std::int16_t readFontItem(qvcommon::ItemReader& reader, long item) {
   std::optional<double> value = reader.readNumberChecked();
   if (!value) throw Malformed{"ITEM " + std::to_string(item) + " IS NOT A NUMBER"};
-  double rounded = qv::roundHalfEven(*value);
+  double rounded = qvcommon::roundHalfEven(*value);
   if (!(rounded >= -32768 && rounded <= 32767))
     throw Malformed{"ITEM " + std::to_string(item) + " IS OUTSIDE -32768 TO 32767"};
   return static_cast<std::int16_t>(rounded);
@@ -46,7 +46,7 @@ void checkGlyphRecords(const std::vector<FontPair>& pairs) {
   }
 }
 
-std::int32_t nint(float v) { return qv::toLongInteger(v); }
+std::int32_t nint(float v) { return qvcommon::toLongInteger(v); }
 
 struct Glyph {
   std::size_t first = 0;  // index of the first point
@@ -73,7 +73,7 @@ std::optional<Glyph> findGlyph(const FontArray& font, int code) {
 LoadResult loadFontFile(platform::Pc& pc, std::string_view fileName, int& currentFont, int wantedFont,
                         FontArray& font) {
   platform::TextStream& in = pc.files.input(kFontChannel);
-  qv::ItemReader reader(in);
+  qvcommon::ItemReader reader(in);
   std::vector<FontPair> pairs;
   std::optional<Malformed> malformed;
   bool tooLarge = false;

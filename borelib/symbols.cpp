@@ -10,8 +10,8 @@
 #include "borelib/hatching.h"
 #include "borelib/stroke_font.h"
 #include "platform/error.h"
-#include "qvbore/common/number_format.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/number_format.h"
+#include "qvcommon/text_items.h"
 
 namespace borelib {
 namespace {
@@ -22,7 +22,7 @@ constexpr int kPolygonStart = 0, kPolygonEnd = 2;
 // A circle inside a polygon adds the vertices at 0, 10, ... 360 degrees.
 constexpr int kCircleVertices = 37;
 
-std::int32_t nint(float v) { return qv::toLongInteger(v); }
+std::int32_t nint(float v) { return qvcommon::toLongInteger(v); }
 
 int opcodeCode(const std::string& opcode) {
   if (opcode == "PU") return kMove;
@@ -34,7 +34,7 @@ int opcodeCode(const std::string& opcode) {
 
 // A symbol number as the messages name it: "SYMBOL 12".
 std::string symbolName(float number) {
-  std::string text = qv::numberText(number);
+  std::string text = qvcommon::numberText(number);
   if (text[0] == ' ') text.erase(0, 1);
   return "SYMBOL " + text;
 }
@@ -79,7 +79,7 @@ std::optional<Refusal> checkPolygons(const std::vector<SymbolInstruction>& instr
 }
 
 // Reads the whole file; the refusal of the first fault, if any.
-std::optional<Refusal> readSymbols(qv::ItemReader& reader, platform::TextStream& in, SymbolTables& tables) {
+std::optional<Refusal> readSymbols(qvcommon::ItemReader& reader, platform::TextStream& in, SymbolTables& tables) {
   std::string where = "THE FIRST SYMBOL";
   auto number = [&]() {
     std::optional<float> v = reader.readSingleChecked();
@@ -99,7 +99,7 @@ std::optional<Refusal> readSymbols(qv::ItemReader& reader, platform::TextStream&
       header.labelY = number();
       header.labelHeight = number();
       header.first = static_cast<float>(tables.instructions.size() + 1);
-      double count = qv::roundHalfEven(header.count);
+      double count = qvcommon::roundHalfEven(header.count);
       if (count < 0) return malformed(where + " HAS A NEGATIVE INSTRUCTION COUNT");
       if (count > kMaxInstructionsPerSymbol)
         return Refusal{kSymbolTableFull, where + " IN FILE CONFIG8.SYM HAS MORE THAN " +
@@ -110,7 +110,7 @@ std::optional<Refusal> readSymbols(qv::ItemReader& reader, platform::TextStream&
         int code = opcodeCode(opcode);
         if (code == 0)
           return Refusal{kSymbolBadOpcode,
-                         "INVALID INSTRUCTIONS IN SYMBOL FILE CONFIG8.SYM " + opcode + qv::freeForm(header.number)};
+                         "INVALID INSTRUCTIONS IN SYMBOL FILE CONFIG8.SYM " + opcode + qvcommon::freeForm(header.number)};
         SymbolInstruction instruction{static_cast<float>(code), number(), number()};
         if (tables.instructions.size() == kMaxSymbolInstructions)
           return Refusal{kSymbolTableFull, "CONTENTS OF FILE CONFIG8.SYM EXCEEDS SIZE OF SYMBOL TABLE (MAX.2000 )"};
@@ -139,7 +139,7 @@ struct Vertex {
 LoadResult loadSymbolFile(platform::Pc& pc, std::string_view configDir, SymbolTables& tables) {
   pc.files.open(kSymbolChannel, std::string(configDir) + "CONFIG8.SYM", platform::FileMode::Input);
   platform::TextStream& in = pc.files.input(kSymbolChannel);
-  qv::ItemReader reader(in);
+  qvcommon::ItemReader reader(in);
   SymbolTables loaded;
   loaded.headers.clear();
   std::optional<Refusal> refusal;
@@ -258,7 +258,7 @@ bool drawSymbol(platform::Pc& pc, std::string_view device, std::int32_t x, std::
     std::int32_t ox = nint(lx * c + ly * s), oy = nint(ly * c - lx * s);
     std::int32_t h = nint(header.labelHeight * 1016), w = nint(711.2f * header.labelHeight);
     // The two characters after the sign position: 12 for 12, 5 for 5, 12 for 123, 7 for -7.
-    std::string label = qv::numberText(labelValue).substr(1, 2);
+    std::string label = qvcommon::numberText(labelValue).substr(1, 2);
     drawText(pc, device, deviceCoordinate(std::int64_t{x} + ox + nint(-1.5f * static_cast<float>(w))),
              deviceCoordinate(std::int64_t{y} + oy + nint(-0.5f * static_cast<float>(h))), label, font, 0, 0, w, h,
              colour);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/error.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/text_items.h"
 
 namespace projlib {
 namespace {
@@ -64,13 +64,13 @@ std::optional<Layout> layoutOf(int code) {
   }
 }
 
-double number(qv::ItemReader& reader) {
+double number(qvcommon::ItemReader& reader) {
   std::optional<double> value = reader.readNumberChecked();
   if (!value) throw NotANumber{};
   return *value;
 }
 
-double angle(qv::ItemReader& reader, DmsSignMemory& memory, platform::PrintSink& messages) {
+double angle(qvcommon::ItemReader& reader, DmsSignMemory& memory, platform::PrintSink& messages) {
   double degrees = number(reader);
   double minutes = number(reader);
   double seconds = number(reader);
@@ -81,13 +81,13 @@ double angle(qv::ItemReader& reader, DmsSignMemory& memory, platform::PrintSink&
 // Reads the file; the error result and the message to show when it cannot be used.
 int readItems(platform::Pc& pc, DmsSignMemory& memory, const ProjectionSet& accepted, int& code,
               ProjectionParameters& p, double& centreLongitude, std::string_view& message) {
-  qv::ItemReader reader(pc.files.input(kChannel));
+  qvcommon::ItemReader reader(pc.files.input(kChannel));
   try {
     double codeValue = number(reader);
     p[0] = number(reader);
     p[1] = number(reader);
     // A code beyond the range of an integer is no code of the table either.
-    code = std::fabs(codeValue) <= 32767 ? qv::toInteger(codeValue) : 0;
+    code = std::fabs(codeValue) <= 32767 ? qvcommon::toInteger(codeValue) : 0;
     std::optional<Layout> layout = layoutOf(code);
     if (!layout || !accepted.supports(code)) {
       message = kUnknownMessage;

@@ -1,7 +1,7 @@
 #include "qvbore/bed_identifiers.h"
 
-#include "qvbore/common/console.h"
-#include "qvbore/common/guarded.h"
+#include "qvcommon/console.h"
+#include "qvcommon/guarded.h"
 
 namespace qvbore {
 namespace {
@@ -13,9 +13,9 @@ void loadBedIdentifiers(SharedState& state, std::string& bedFileName) {
   for (;;) {
     pc.screen.clear();
     state.errorFlag = 0;
-    std::string name = qv::inputString(pc, 1, 1, "Enter Filename for Valid Bed Identifiers: ",
+    std::string name = qvcommon::inputString(pc, 1, 1, "Enter Filename for Valid Bed Identifiers: ",
                                        state.dataBaseName + ".BED", true);
-    qv::guarded(
+    qvcommon::guarded(
         state.errorFlag, [&] { pc.files.open(kBedFileChannel, name, platform::FileMode::Input); },
         [&](int) {
           pc.screen.line("AN ERROR HAS OCCURRED OPENING UNIT IDENTIFIERS FILE " + name);
@@ -24,7 +24,7 @@ void loadBedIdentifiers(SharedState& state, std::string& bedFileName) {
           return 1;
         });
     if (state.errorFlag != 0) continue;
-    std::string problem = qv::readBedIdentifiers(pc.files, kBedFileChannel, state.bedIds);
+    std::string problem = qvcommon::readBedIdentifiers(pc.files, kBedFileChannel, state.bedIds);
     if (problem.empty()) {
       bedFileName = name;
       return;

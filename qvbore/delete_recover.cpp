@@ -5,8 +5,8 @@
 
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/number_format.h"
+#include "qvcommon/console.h"
+#include "qvcommon/number_format.h"
 #include "qvbore/options.h"
 
 namespace qvbore {
@@ -16,7 +16,7 @@ const std::string kNoAnswer(biolib::kWellIdWidth, ' ');
 
 // The well identifier asked for, 12 wide; 12 blanks when the user leaves.
 std::string askWellId(platform::Pc& pc) {
-  return qv::fixWidth(qv::inputString(pc, 0, 0, "ENTER WELL IDENT(cr TO EXIT): ", "", true), biolib::kWellIdWidth);
+  return qvcommon::fixWidth(qvcommon::inputString(pc, 0, 0, "ENTER WELL IDENT(cr TO EXIT): ", "", true), biolib::kWellIdWidth);
 }
 
 int bedCount(const biolib::WellRecord& well) {
@@ -30,13 +30,13 @@ void showWell(platform::TextScreen& screen, const biolib::WellRecord& well) {
   screen.zone();
   screen.write("  TOP ELEVATION= ");
   screen.zone();
-  screen.write(qv::freeForm(well.topElevation));
+  screen.write(qvcommon::freeForm(well.topElevation));
   screen.zone();
   screen.write(" DEPTH= ");
   screen.zone();
-  screen.write(qv::freeForm(well.totalDepth));
+  screen.write(qvcommon::freeForm(well.totalDepth));
   screen.zone();
-  screen.write(qv::freeForm(static_cast<std::int32_t>(bedCount(well))));
+  screen.write(qvcommon::freeForm(static_cast<std::int32_t>(bedCount(well))));
   screen.zone();
   screen.line("BED RECORDS");
 }
@@ -73,7 +73,7 @@ void deleteOne(platform::Pc& pc, biolib::DataBase& db, float wellCount, const st
       return false;
     }
     showWell(screen, well);
-    if (qv::upperCase(qv::inputString(pc, 0, 0, "DELETE? (Y/N): ", "", true)) == "N") {
+    if (qvcommon::upperCase(qvcommon::inputString(pc, 0, 0, "DELETE? (Y/N): ", "", true)) == "N") {
       screen.line("CONTINUING SEARCH FOR DUPLICATES");
       return false;
     }

@@ -8,8 +8,8 @@
 
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/print_using.h"
+#include "qvcommon/console.h"
+#include "qvcommon/print_using.h"
 #include "qvbore/digitizer.h"
 #include "qvbore/digitizer_config.h"
 #include "qvbore/map_sheet_prompts.h"
@@ -42,7 +42,7 @@ struct Digitizing {
 };
 
 std::string yesNo(SharedState& state, std::string_view prompt, std::string_view defaultAnswer) {
-  return qv::upperCase(qv::inputString(state.pc, 0, 0, prompt, defaultAnswer, true));
+  return qvcommon::upperCase(qvcommon::inputString(state.pc, 0, 0, prompt, defaultAnswer, true));
 }
 
 // The projection parameter file, asked for until one opens and reads (a file the reader
@@ -50,7 +50,7 @@ std::string yesNo(SharedState& state, std::string_view prompt, std::string_view 
 bool readProjection(SharedState& state) {
   for (;;) {
     state.errorFlag = 0;
-    state.projectionFileName = qv::inputString(state.pc, 1, 1, "ENTER FILENAME OF PROJECTION PARAMETERS: ",
+    state.projectionFileName = qvcommon::inputString(state.pc, 1, 1, "ENTER FILENAME OF PROJECTION PARAMETERS: ",
                                                state.projectionFileName, true);
     if (state.projectionFileName.empty()) return false;
     ProjectionFileResult result = openProjectionFile(state);
@@ -107,7 +107,7 @@ bool registerOnTablet(SharedState& state, Digitizing& d) {
     pc.screen.line("SCALE DIFFERS BY MORE THAN 2 % IN X AND Y.");
   }
   pc.screen.lineEnd();
-  pc.screen.line(qv::formatUsing("X SCALE= ###########,.   Y SCALE= ###########,.",
+  pc.screen.line(qvcommon::formatUsing("X SCALE= ###########,.   Y SCALE= ###########,.",
                                  {std::fabs(kInchesPerKilometre * d.registration.sx),
                                   std::fabs(kInchesPerKilometre * d.registration.sy)}));
   pc.screen.lineEnd();
@@ -140,7 +140,7 @@ bool digitizeOneWell(SharedState& state, Digitizing& d, biolib::DataBase& db) {
 
   std::string id = composeWellId(d.keyed.mask, d.keyed.number);
   pc.screen.write(id);
-  std::string wellId = qv::fixWidth(id, biolib::kWellIdWidth);
+  std::string wellId = qvcommon::fixWidth(id, biolib::kWellIdWidth);
 
   biolib::WellRecord duplicate;
   std::optional<long> duplicateRecord = findWell(db, d.header, wellId, duplicate);

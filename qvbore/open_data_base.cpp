@@ -2,8 +2,8 @@
 #include "biolib/data_base.h"
 #include "platform/error.h"
 #include "qvbore/bed_identifiers.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/guarded.h"
+#include "qvcommon/console.h"
+#include "qvcommon/guarded.h"
 #include "qvbore/options.h"
 
 namespace qvbore {
@@ -14,7 +14,7 @@ constexpr int kIndexChannel = biolib::kInputIndexChannel;
 // The test open of one file of the pair under the option's handler.
 void tryOpen(SharedState& state, const std::string& dataBaseName, const std::string& fileName) {
   auto& pc = state.pc;
-  qv::guarded(
+  qvcommon::guarded(
       state.errorFlag,
       [&] {
         pc.files.open(kIndexChannel, fileName, platform::FileMode::Input);
@@ -38,7 +38,7 @@ void openExistingDataBase(SharedState& state, std::string& name, int fromCommand
   auto& pc = state.pc;
   for (;;) {
     pc.screen.clear();
-    if (fromCommandLine == 0) name = qv::inputString(pc, 1, 1, "ENTER MAP DATA BASE NAME: ", "", true);
+    if (fromCommandLine == 0) name = qvcommon::inputString(pc, 1, 1, "ENTER MAP DATA BASE NAME: ", "", true);
     state.errorFlag = 0;
     if (name.empty()) return;
     tryOpen(state, name, name + ".NDX");

@@ -12,8 +12,8 @@
 #include "platform/pc.h"
 #include "projlib/angles.h"
 #include "projlib/projection.h"
-#include "qvbore/common/bed_list.h"
-#include "qvbore/common/numeric_helpers.h"
+#include "qvcommon/bed_list.h"
+#include "qvcommon/numeric_helpers.h"
 
 namespace qvbore {
 
@@ -47,7 +47,7 @@ struct SharedState {
   // The current data base.
   std::string dataBaseName;
   std::string bedFileName;
-  qv::BedIdTable bedIds;
+  qvcommon::BedIdTable bedIds;
   std::string dbOpenFlag = "N";
   std::array<LatLon, 6> mapCorners{};
   // Minimum (row 0) and maximum (row 1) of x and y of the map, feet.

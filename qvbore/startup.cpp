@@ -5,17 +5,17 @@
 
 #include "borelib/screen_config.h"
 #include "borelib/symbols.h"
-#include "qvbore/common/config_dir.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/guarded.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/config_dir.h"
+#include "qvcommon/console.h"
+#include "qvcommon/guarded.h"
+#include "qvcommon/text_items.h"
 #include "qvbore/menu.h"
 
 namespace qvbore {
 namespace {
 
 using platform::FileMode;
-using qv::guarded;
+using qvcommon::guarded;
 
 constexpr int kConfigChannel = 1;
 // Exit status when the configuration files are not all there.
@@ -87,7 +87,7 @@ void readScreenType(SharedState& state) {
 void readPlotterConfig(SharedState& state) {
   auto& files = state.pc.files;
   files.open(kConfigChannel, state.qvDir + "CONFIG8.PLT", FileMode::Input);
-  qv::ItemReader reader(files.input(kConfigChannel));
+  qvcommon::ItemReader reader(files.input(kConfigChannel));
   state.plotterPort = reader.readString();
   for (int i = 0; i < 3; ++i) reader.readNumber();  // read and not used
   for (auto& type : state.lineTypes) {
@@ -100,7 +100,7 @@ void readPlotterConfig(SharedState& state) {
 void showTitleScreen(SharedState& state) {
   auto& s = state.pc.screen;
   s.clear();
-  qv::drawBox(state.pc, 5, 75, 2, 24);
+  qvcommon::drawBox(state.pc, 5, 75, 2, 24);
   s.locate(6, 25);
   s.write("       Q  V  B  O  R  E");
   s.locate(8, 25);
@@ -132,7 +132,7 @@ void exitProgram(SharedState& state, int status) {
 
 void startMainProgram(platform::Pc& pc) {
   SharedState state(pc);
-  state.qvDir = qv::locateConfigDirectory(pc.environment);
+  state.qvDir = qvcommon::locateConfigDirectory(pc.environment);
   checkConfigFiles(state);
   readScreenType(state);
   readPlotterConfig(state);

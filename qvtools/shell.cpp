@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/error.h"
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 #include "qvtools/dialogue.h"
 #include "qvtools/options.h"
 
@@ -17,7 +17,7 @@ constexpr int kExitChoice = 12;
 void blueScreenWithBox(UtilityState& state) {
   state.pc.screen.setColor(kWhite, kBlue);
   state.pc.screen.clear();
-  qv::drawBox(state.pc, 5, 75, 2, 24);
+  qvcommon::drawBox(state.pc, 5, 75, 2, 24);
 }
 
 void writeAt(UtilityState& state, int row, int column, std::string_view text) {
@@ -64,12 +64,12 @@ void showMenuScreen(UtilityState& state) {
 // The menu choice: one number item; a number that is no whole number in range is no
 // choice (0).
 int readChoice(UtilityState& state) {
-  static constexpr qv::ItemKind kOneNumber[] = {qv::ItemKind::Number};
+  static constexpr qvcommon::ItemKind kOneNumber[] = {qvcommon::ItemKind::Number};
   double value =
-      qv::inputItems(state.pc, "                                 ENTER CHOICE BY NUMBER: ", kOneNumber, true, false)
+      qvcommon::inputItems(state.pc, "                                 ENTER CHOICE BY NUMBER: ", kOneNumber, true, false)
           .front()
           .number;
-  double choice = qv::roundHalfEven(value);
+  double choice = qvcommon::roundHalfEven(value);
   return choice >= 1 && choice <= kExitChoice ? static_cast<int>(choice) : 0;
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "qvbore/common/text_items.h"
+#include "qvcommon/text_items.h"
 #include "qvtools/file_set.h"
 #include "qvtools/utility_state.h"
 
@@ -69,7 +69,7 @@ class TextItems {
   T checked(std::optional<T> value) const;
 
   platform::TextStream& stream_;
-  qv::ItemReader reader_;
+  qvcommon::ItemReader reader_;
   std::string entry_;
 };
 

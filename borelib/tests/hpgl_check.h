@@ -167,7 +167,7 @@ inline std::vector<std::string> differingPixels(const platform::GraphicsScreen& 
 
 // Plotter units with the plotter's origin offset of 50, and a plot window of 10 by 8
 // inches.
-inline const qv::PlotUnits kPlotter{1016, 50, 12};
+inline const qvcommon::PlotUnits kPlotter{1016, 50, 12};
 inline const PlotWindow kWindow{0, 10, 0, 8};
 
 // Lines joined with CR LF, each ended by one.

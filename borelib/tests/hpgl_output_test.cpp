@@ -190,7 +190,7 @@ TEST(HpglInstructions, ASamplePlotOfEveryOperation) {
   std::vector<float> dx{-1, 9}, dy{1, 5};
   drawClippedPolyline(pc, kPlotter, "D", dx, dy, 0, 0, 0, 0, window, 3, 0);
   selectLineType(pc, "D", 0, table);
-  penMove(pc, "D", qv::toPlotUnits(kPlotter, 4, 0), qv::toPlotUnits(kPlotter, 3, 0), 0);
+  penMove(pc, "D", qvcommon::toPlotUnits(kPlotter, 4, 0), qvcommon::toPlotUnits(kPlotter, 3, 0), 0);
   drawCircle(pc, "D", 0, 0, 1016, 0);
   selectPen(pc, "D", 0);
   std::string text = file.text();

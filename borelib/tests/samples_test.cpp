@@ -14,7 +14,7 @@
 #include "borelib/symbols.h"
 #include "borelib/tests/hpgl_check.h"
 #include "platform/png_file.h"
-#include "qvbore/common/numeric_helpers.h"
+#include "qvcommon/numeric_helpers.h"
 
 namespace borelib {
 namespace {

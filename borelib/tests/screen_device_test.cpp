@@ -22,7 +22,7 @@ class ScreenPlot : public ::testing::Test {
   platform::GraphicsScreen& picture() { return pc_->video.picture(); }
   std::unique_ptr<platform::Pc> pc_;
   // Screen units: no device offset; the window is centred by the origin arguments.
-  const qv::PlotUnits units_{1016, 0, 12};
+  const qvcommon::PlotUnits units_{1016, 0, 12};
   const PlotWindow window_{0, 6, 0, 4.5f};
 };
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 #include "qvbore/tests/tablet_fixture.h"
 
 namespace qvbore {
@@ -111,7 +111,7 @@ TEST_F(Tablet, KeysTypedWhileWaitingWaitForTheirPrompt) {
     float x, y;
     std::string key;
     readDigitizer(state, s, x, y, key);
-    typed = qv::inputString(state.pc, 0, 0, "", "", true);
+    typed = qvcommon::inputString(state.pc, 0, 0, "", "", true);
   });
   later.join();
   EXPECT_EQ(status, 0);

@@ -8,7 +8,7 @@
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
 #include "projlib/projection.h"
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 #include "qvbore/menu.h"
 #include "qvbore/options.h"
 #include "qvbore/tests/tablet_fixture.h"
@@ -161,7 +161,7 @@ TEST_F(Digitizing, NewWellsADuplicateRedigitizedAndASkippedWell) {
 
   biolib::DataBaseHeader h = header();
   EXPECT_EQ(h.wellCount, 3);
-  EXPECT_EQ(h.title, qv::fixWidth("AREA MAP", 36));
+  EXPECT_EQ(h.title, qvcommon::fixWidth("AREA MAP", 36));
   EXPECT_EQ(h.corners[kNorthWest].latitude, kNorth);
 
   biolib::WellRecord added = well(4);

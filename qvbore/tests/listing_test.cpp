@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 #include "qvbore/menu.h"
 #include "qvbore/options.h"
 #include "qvbore/tests/data_base_fixture.h"
@@ -122,7 +122,7 @@ TEST_F(Listing, TheScreenPagesEveryTwentyLines) {
   const std::string prompt = "ENTER WELL IDENT(ALL FOR ALL, cr TO QUIT): ?";
   const std::string noBeds = "                              NO BED RECORDS HAVE BEEN ENTERED\n";
   auto wellLine = [](const std::string& id) {
-    return qv::fixWidth(id, 12) + "  37  7  30    N  122 15 0     W      1234      2000      45     90\n";
+    return qvcommon::fixWidth(id, 12) + "  37  7  30    N  122 15 0     W      1234      2000      45     90\n";
   };
   makeDataBase("db", "PAGES");
   for (int i = 1; i <= 12; ++i) addWell("db", wellRecord("DRY" + std::to_string(i)));

@@ -31,7 +31,7 @@ const char kCommandLine[] = "1 - CHANGE  2 - DELETE  3 - PRINT NEXT SECTION  4 -
 
 class UnitEditor : public qvtest::WellFolder {
  protected:
-  int edit(const std::string& keys, qv::BedIdTable table = qvtest::testBedTable()) {
+  int edit(const std::string& keys, qvcommon::BedIdTable table = qvtest::testBedTable()) {
     return runOption(keys, editUnitRecords, std::move(table));
   }
   std::vector<Bed> storedBeds(int i) {
@@ -247,19 +247,19 @@ TEST_F(UnitEditor, AnIdentifierNotInTheTableIsAskedAgain) {
 }
 
 TEST_F(UnitEditor, AnEmptyBedIdentifierCancelsWhatCannotGoOn) {
-  qv::BedIdTable noSandstone;
+  qvcommon::BedIdTable noSandstone;
   noSandstone.entries = {{"SH      "}, {"LS      "}};
   struct Case {
     const char* name;
     const char* keys;
-    qv::BedIdTable table;
+    qvcommon::BedIdTable table;
   };
   const Case cases[] = {
       {"insert", "4\n1\n\n", qvtest::testBedTable()},
       {"insert after a refusal", "4\n1\nXX\n\n", qvtest::testBedTable()},
       {"change of a bed not in the table", "1\n1\n\n", noSandstone},
-      {"insert, empty table", "4\n0\n\n", qv::BedIdTable{}},
-      {"change, empty table", "1\n2\n\n", qv::BedIdTable{}},
+      {"insert, empty table", "4\n0\n\n", qvcommon::BedIdTable{}},
+      {"change, empty table", "1\n2\n\n", qvcommon::BedIdTable{}},
   };
   for (const auto& c : cases) {
     makeWells({{"W-1", 3}});

@@ -3,7 +3,7 @@
 #include "biolib/tests/record_bytes.h"
 #include "platform/tests/scratch_files.h"
 #include "qvbore/bed_identifiers.h"
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 #include "qvbore/options.h"
 #include "qvbore/tests/data_base_fixture.h"
 
@@ -91,7 +91,7 @@ TEST_F(UnitEntry, NewBedsFollowTheStoredOnesAndTheWholeRunIsWrittenAnew) {
   EXPECT_EQ(s.header.lastBedRecord, 11);
   EXPECT_EQ(s.bedFileRecords, 11u);  // the old run stays in the file
   const WellRecord& w = s.wells[0];
-  EXPECT_EQ(w.wellId, qv::fixWidth("W1", 12));
+  EXPECT_EQ(w.wellId, qvcommon::fixWidth("W1", 12));
   EXPECT_EQ(w.topElevation, 120);
   EXPECT_EQ(w.totalDepth, 300);
   EXPECT_EQ(w.firstBedRecord, 8);

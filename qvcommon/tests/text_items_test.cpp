@@ -1,4 +1,4 @@
-#include "qvbore/common/text_items.h"
+#include "qvcommon/text_items.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "platform/error.h"
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 using Value = std::variant<std::string, double>;
@@ -195,4 +195,4 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qvcommon

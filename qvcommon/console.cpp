@@ -1,10 +1,10 @@
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 
 #include <cmath>
 
-#include "qvbore/common/number_format.h"
+#include "qvcommon/number_format.h"
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 constexpr ItemKind kOneString[] = {ItemKind::String};
@@ -172,4 +172,4 @@ std::string upperCase(std::string_view text) {
   return out;
 }
 
-}  // namespace qv
+}  // namespace qvcommon

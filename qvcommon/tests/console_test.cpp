@@ -1,12 +1,12 @@
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "qvbore/common/config_dir.h"
+#include "qvcommon/config_dir.h"
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 TEST(FixWidth, CutsOrPadsToTheWidth) {
@@ -173,4 +173,4 @@ TEST(ConfigDirectory, TakesTheFirstEntryThatHoldsTheName) {
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qvcommon

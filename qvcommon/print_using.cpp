@@ -1,12 +1,12 @@
-#include "qvbore/common/print_using.h"
+#include "qvcommon/print_using.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "qvbore/common/decimal_form.h"
+#include "qvcommon/decimal_form.h"
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 // One piece of a template: text printed as it stands, or a field taking one value.
@@ -156,4 +156,4 @@ std::string formatUsing(std::string_view templ, const std::vector<UsingValue>& v
   }
 }
 
-}  // namespace qv
+}  // namespace qvcommon

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/pc.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/text_items.h"
 
-namespace qv {
+namespace qvcommon {
 
 // One keyboard answer of the items asked for: the prompt is written at the cursor, then
 // "? " (unless questionMark is false); an answer that does not fit the items shows
@@ -60,4 +60,4 @@ void clearArea(platform::Pc& pc, int top, int left, int bottom, int right);
 // Upper case of the letters a-z only, as the PC does it.
 std::string upperCase(std::string_view text);
 
-}  // namespace qv
+}  // namespace qvcommon

@@ -1,4 +1,4 @@
-#include "qvbore/common/text_items.h"
+#include "qvcommon/text_items.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "platform/error.h"
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 using platform::TextStream;
@@ -231,4 +231,4 @@ std::int32_t toLongInteger(double value) {
   return static_cast<std::int32_t>(rounded);
 }
 
-}  // namespace qv
+}  // namespace qvcommon
