@@ -25,6 +25,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "qvcommon/channels.h"
 
 namespace biolib {
 
@@ -41,10 +42,10 @@ inline constexpr int kTitleWidth = 36;
 inline constexpr int kMainBedCapacity = 250;
 inline constexpr int kUtilityBedCapacity = 400;
 
-inline constexpr int kInputIndexChannel = 2;
-inline constexpr int kInputBedChannel = 3;
-inline constexpr int kOutputIndexChannel = 4;
-inline constexpr int kOutputBedChannel = 5;
+inline constexpr int kInputIndexChannel = qvcommon::kIndexChannel;
+inline constexpr int kInputBedChannel = qvcommon::kBedChannel;
+inline constexpr int kOutputIndexChannel = qvcommon::kOutputIndexChannel;
+inline constexpr int kOutputBedChannel = qvcommon::kOutputBedChannel;
 
 struct LatLon {
   double latitude = 0;

@@ -14,10 +14,11 @@
 
 #include "borelib/plot_state.h"
 #include "platform/pc.h"
+#include "qvcommon/channels.h"
 
 namespace borelib {
 
-inline constexpr int kHpglChannel = 4;
+inline constexpr int kHpglChannel = qvcommon::kPlotChannel;
 
 // Move without drawing. On the screen the point itself is plotted in the colour
 // (callers pass 0, so the move is not seen) and becomes the current point.

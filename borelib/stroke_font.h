@@ -11,10 +11,11 @@
 
 #include "borelib/plot_state.h"
 #include "platform/pc.h"
+#include "qvcommon/channels.h"
 
 namespace borelib {
 
-inline constexpr int kFontChannel = 5;
+inline constexpr int kFontChannel = qvcommon::kAuxiliaryChannel;
 
 // Load statuses: 1 the file holds more pairs than the font array; 2 the file is not a
 // font file: an odd number of items, an item that is not an integer of 16 bits, or a

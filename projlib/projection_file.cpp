@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "platform/error.h"
+#include "qvcommon/channels.h"
 #include "qvcommon/text_items.h"
 
 namespace projlib {
 namespace {
 
-constexpr int kChannel = 5;
 constexpr int kMessageRow = 25;
 constexpr int kKeyColumn = 78;
 
@@ -81,7 +81,7 @@ double angle(qvcommon::ItemReader& reader, DmsSignMemory& memory, platform::Prin
 // Reads the file; the error result and the message to show when it cannot be used.
 int readItems(platform::Pc& pc, DmsSignMemory& memory, const ProjectionSet& accepted, int& code,
               ProjectionParameters& p, double& centreLongitude, std::string_view& message) {
-  qvcommon::ItemReader reader(pc.files.input(kChannel));
+  qvcommon::ItemReader reader(pc.files.input(qvcommon::kAuxiliaryChannel));
   try {
     double codeValue = number(reader);
     p[0] = number(reader);
@@ -115,7 +115,7 @@ int readItems(platform::Pc& pc, DmsSignMemory& memory, const ProjectionSet& acce
 
 void readProjectionFile(platform::Pc& pc, DmsSignMemory& memory, const ProjectionSet& accepted, int& code,
                         ProjectionParameters& parameters, double& centreLongitude, int& err) {
-  platform::ChannelCloser closer(pc.files, kChannel);  // however the read is left
+  platform::ChannelCloser closer(pc.files, qvcommon::kAuxiliaryChannel);  // however the read is left
   err = kProjectionFileRead;
   for (int i = 0; i < 8; ++i) parameters[i] = 0;
   std::string_view message;

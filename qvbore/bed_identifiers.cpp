@@ -1,11 +1,11 @@
 #include "qvbore/bed_identifiers.h"
 
+#include "qvcommon/channels.h"
 #include "qvcommon/console.h"
 #include "qvcommon/guarded.h"
 
 namespace qvbore {
 namespace {
-constexpr int kBedFileChannel = 5;
 }
 
 void loadBedIdentifiers(SharedState& state, std::string& bedFileName) {
@@ -16,7 +16,7 @@ void loadBedIdentifiers(SharedState& state, std::string& bedFileName) {
     std::string name = qvcommon::inputString(pc, 1, 1, "Enter Filename for Valid Bed Identifiers: ",
                                        state.dataBaseName + ".BED", true);
     qvcommon::guarded(
-        state.errorFlag, [&] { pc.files.open(kBedFileChannel, name, platform::FileMode::Input); },
+        state.errorFlag, [&] { pc.files.open(qvcommon::kAuxiliaryChannel, name, platform::FileMode::Input); },
         [&](int) {
           pc.screen.line("AN ERROR HAS OCCURRED OPENING UNIT IDENTIFIERS FILE " + name);
           pc.screen.line("CHECK FILENAME. HIT ANY KEY TO RETRY");
@@ -24,7 +24,7 @@ void loadBedIdentifiers(SharedState& state, std::string& bedFileName) {
           return 1;
         });
     if (state.errorFlag != 0) continue;
-    std::string problem = qvcommon::readBedIdentifiers(pc.files, kBedFileChannel, state.bedIds);
+    std::string problem = qvcommon::readBedIdentifiers(pc.files, qvcommon::kAuxiliaryChannel, state.bedIds);
     if (problem.empty()) {
       bedFileName = name;
       return;

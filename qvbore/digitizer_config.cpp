@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/error.h"
+#include "qvcommon/channels.h"
 #include "qvcommon/console.h"
 #include "qvcommon/guarded.h"
 #include "qvcommon/text_items.h"
@@ -12,7 +13,6 @@
 namespace qvbore {
 namespace {
 
-constexpr int kConfigChannel = 1;
 constexpr const char* kFileName = "CONFIG7.DIG";
 constexpr const char* kMenuKeys = "0123456789ABCDEF";
 
@@ -58,7 +58,7 @@ class SettingsReader {
 };
 
 void readSettings(SharedState& state, DigitizerSettings& s) {
-  SettingsReader in(state.pc.files.input(kConfigChannel));
+  SettingsReader in(state.pc.files.input(qvcommon::kControlChannel));
   s.deviceSpec = in.text();
   s.digitizerMode = qvcommon::upperCase(in.text());
   bool keypad = s.digitizerMode == "KEYPAD";
@@ -113,14 +113,14 @@ bool loadDigitizerSettings(SharedState& state, DigitizerSettings& settings) {
   auto& pc = state.pc;
   std::string path = state.qvDir + kFileName;
   qvcommon::guarded(
-      state.errorFlag, [&] { pc.files.open(kConfigChannel, path, platform::FileMode::Input); },
+      state.errorFlag, [&] { pc.files.open(qvcommon::kControlChannel, path, platform::FileMode::Input); },
       [](int) { return 1; });
   if (state.errorFlag != 0) {
     reportAndWait(state, "AN ERROR HAS OCCURRED OPENING DIGITIZER CONFIGURATION FILE",
                   state.qvDir + "(" + kFileName + ")");
     return false;
   }
-  platform::ChannelCloser closer(pc.files, kConfigChannel);
+  platform::ChannelCloser closer(pc.files, qvcommon::kControlChannel);
   const char* reason = nullptr;
   try {
     readSettings(state, settings);

@@ -2,6 +2,7 @@
 #include "biolib/data_base.h"
 #include "platform/error.h"
 #include "qvbore/bed_identifiers.h"
+#include "qvcommon/channels.h"
 #include "qvcommon/console.h"
 #include "qvcommon/guarded.h"
 #include "qvbore/options.h"
@@ -9,7 +10,7 @@
 namespace qvbore {
 namespace {
 
-constexpr int kIndexChannel = biolib::kInputIndexChannel;
+using qvcommon::kIndexChannel;
 
 // The test open of one file of the pair under the option's handler.
 void tryOpen(SharedState& state, const std::string& dataBaseName, const std::string& fileName) {

@@ -1,5 +1,6 @@
 #include "qvbore/projection_file.h"
 
+#include "qvcommon/channels.h"
 #include "qvcommon/console.h"
 #include "qvcommon/file_listing.h"
 #include "qvcommon/guarded.h"
@@ -9,7 +10,6 @@
 namespace qvbore {
 namespace {
 
-constexpr int kChannel = 5;
 constexpr qvcommon::ItemKind kOneString[] = {qvcommon::ItemKind::String};
 // The starting values of the minimum and maximum searches.
 constexpr double kFarAbove = 1e23;
@@ -38,7 +38,7 @@ void loadProjectionFile(SharedState& state) {
 ProjectionFileResult openProjectionFile(SharedState& state) {
   platform::Pc& pc = state.pc;
   qvcommon::guarded(
-      state.errorFlag, [&] { pc.files.open(kChannel, state.projectionFileName, platform::FileMode::Input); },
+      state.errorFlag, [&] { pc.files.open(qvcommon::kAuxiliaryChannel, state.projectionFileName, platform::FileMode::Input); },
       [&](int) {
         pc.screen.line("AN ERROR HAS OCCURRED OPENING PROJECTION PARAMETERS FILE");
         pc.screen.line("RETURNING TO ALLOW RE-ENTRY.");

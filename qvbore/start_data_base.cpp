@@ -6,6 +6,7 @@
 #include "biolib/data_base.h"
 #include "platform/error.h"
 #include "qvbore/bed_identifiers.h"
+#include "qvcommon/channels.h"
 #include "qvcommon/console.h"
 #include "qvcommon/guarded.h"
 #include "qvcommon/number_format.h"
@@ -15,7 +16,7 @@
 namespace qvbore {
 namespace {
 
-constexpr int kIndexChannel = biolib::kInputIndexChannel;
+using qvcommon::kIndexChannel;
 constexpr int kMaxVariables = biolib::kVariableSlots;
 
 // What the test for an existing data base of the name found.

@@ -13,13 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "qvcommon/channels.h"
 #include "qvcommon/text_items.h"
 #include "qvtools/file_set.h"
 #include "qvtools/utility_state.h"
 
 namespace qvtools {
 
-inline constexpr int kTextChannel = 1;
+inline constexpr int kTextChannel = qvcommon::kControlChannel;
 
 // Channel 1 closed however a scope is left; close() closes it at once and raises
 // the error of the close.
