@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 #include "qvcommon/console.h"
+#include "qvcommon/startup_screens.h"
 #include "qvtools/dialogue.h"
 #include "qvtools/options.h"
 
@@ -87,13 +88,8 @@ void reportFailure(UtilityState& state, const platform::BasicError& error) {
 
 void showTitleScreen(UtilityState& state) {
   state.pc.video.setMode(0);
-  blueScreenWithBox(state);
-  writeAt(state, 6, 25, "    Q  V  T  O  O  L  S");
-  writeAt(state, 8, 25, "   VERSION 8.0 FOR LINUX");
-  writeAt(state, 19, 25, "          DISCLAIMER");
-  writeAt(state, 21, 10, "NO GUARANTEE, EXPRESSED OR IMPLIED, IS MADE REGARDING THE");
-  writeAt(state, 22, 10, "CORRECTNESS, ACCURACY OR PROPER EXECUTION OF THIS PROGRAM");
-  writeAt(state, 23, 10, "ON ALL COMPUTER SYSTEMS.");
+  state.pc.screen.setColor(kWhite, kBlue);
+  qvcommon::showTitleScreen(state.pc, "    " + qvcommon::spellOut("QVTOOLS"), "   " + std::string(qvcommon::kVersion));
 }
 
 bool runOption(UtilityState& state, int choice) {
