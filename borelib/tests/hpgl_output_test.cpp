@@ -40,6 +40,7 @@ TEST_P(ClippedPolyline, WritesTheVisibleParts) {
   expectValidHpgl(text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClippedPolyline,
     ::testing::Values(
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"NegativeDeviceCoordinates", {-1, 1}, {0, 0}, 500, 380, PlotWindow{-2, 2, -2, 2},
                  hpglLines({"PU;", "PA-1466,-330;", "PD;", "PA 566,-330;", "PU;"})}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(RegionCode, TellsTheSidesAndCountsEdgesAsInside) {
   struct Case {
