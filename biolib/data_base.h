@@ -53,11 +53,11 @@ struct LatLon {
 };
 
 struct DataBaseHeader {
-  float wellCount = 0;      // well records, deleted and replaced ones included
-  float headerWord2 = 0;    // carried from writer to writer; 1 in data bases the main program starts
+  float wellCount = 0;    // well records, deleted and replaced ones included
+  float headerWord2 = 0;  // carried from writer to writer; 1 in data bases the main program starts
   float lastBedRecord = kNoBedsLastRecord;
-  float variableCount = 0;  // meaningful numeric variables per bed, 0 to 5
-  std::string title;        // 36 characters when read
+  float variableCount = 0;          // meaningful numeric variables per bed, 0 to 5
+  std::string title;                // 36 characters when read
   std::array<LatLon, 4> corners{};  // NW, SW, SE, NE
 };
 
@@ -127,8 +127,7 @@ class BedRunTooLong : public platform::BasicError {
 
 class DataBase {
  public:
-  DataBase(platform::FileChannels& files, int indexChannel = kInputIndexChannel,
-           int bedChannel = kInputBedChannel);
+  DataBase(platform::FileChannels& files, int indexChannel = kInputIndexChannel, int bedChannel = kInputBedChannel);
   // Closes the pair if this object opened it and close() was not called since. Errors
   // are swallowed there; the write routines have reported theirs already.
   ~DataBase();

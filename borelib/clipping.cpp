@@ -22,10 +22,14 @@ constexpr int kMaxClipSteps = 16;
 
 int regionCode(float x, float y, const PlotWindow& w) {
   int code = 0;
-  if (w.minX > x) code += 1;
-  else if (x > w.maxX) code += 2;
-  if (w.minY > y) code += 4;
-  else if (y > w.maxY) code += 8;
+  if (w.minX > x)
+    code += 1;
+  else if (x > w.maxX)
+    code += 2;
+  if (w.minY > y)
+    code += 4;
+  else if (y > w.maxY)
+    code += 8;
   return code;
 }
 

@@ -32,8 +32,10 @@ bool spacingDrawn(platform::Pc& pc, const qvcommon::PlotUnits& units, float spac
 template <class Piece>
 void forEachPiece(const Intersections& xs, int count, long line, Piece&& piece) {
   for (int k = 2; k <= count; k += 2) {
-    if (line % 2 == 1) piece(xs[static_cast<std::size_t>(k - 2)], xs[static_cast<std::size_t>(k - 1)]);
-    else piece(xs[static_cast<std::size_t>(count - k + 1)], xs[static_cast<std::size_t>(count - k)]);
+    if (line % 2 == 1)
+      piece(xs[static_cast<std::size_t>(k - 2)], xs[static_cast<std::size_t>(k - 1)]);
+    else
+      piece(xs[static_cast<std::size_t>(count - k + 1)], xs[static_cast<std::size_t>(count - k)]);
   }
 }
 
@@ -179,11 +181,13 @@ void fillPolygonWithSymbols(platform::Pc& pc, const qvcommon::PlotUnits& units, 
         if (regionCode(xp, lineY, window) == 0) {
           float angle = 0;
           if (randomRotate == "Y") {
-            double u = static_cast<double>(random() - random.min()) / (static_cast<double>(random.max() - random.min()) + 1);
+            double u =
+                static_cast<double>(random() - random.min()) / (static_cast<double>(random.max() - random.min()) + 1);
             angle = static_cast<float>(u * 6.2831853);
           }
           drawSymbol(pc, device, qvcommon::toPlotUnits(units, xp + xOffset, originX),
-                     qvcommon::toPlotUnits(units, lineY + yOffset, originY), symbol, symbols, font, scale, angle, colour, 0);
+                     qvcommon::toPlotUnits(units, lineY + yOffset, originY), symbol, symbols, font, scale, angle,
+                     colour, 0);
         }
         const float nextX = xp + xSpacing;
         if (!(nextX > xp)) return;

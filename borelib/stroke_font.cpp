@@ -99,7 +99,8 @@ LoadResult loadFontFile(platform::Pc& pc, std::string_view fileName, int& curren
     return reportLoadFailure(pc, kFontTooLarge,
                              {"CONTENTS OF FONT FILE EXCEEDS SIZE OF FONT ARRAY (MAX.4999 )", std::string(fileName)});
   if (malformed)
-    return reportLoadFailure(pc, kFontMalformed, {"INVALID FONT FILE " + std::string(fileName) + " - " + malformed->reason});
+    return reportLoadFailure(pc, kFontMalformed,
+                             {"INVALID FONT FILE " + std::string(fileName) + " - " + malformed->reason});
   pairs.push_back(FontPair{});
   font.pairs = std::move(pairs);
   currentFont = wantedFont;

@@ -27,8 +27,7 @@ inline constexpr int kFontMalformed = 2;
 // the channel. On success the font replaces the one in font and currentFont becomes
 // wantedFont. A refused file changes neither: its message is shown, two beeps sound
 // and the program pauses 5 seconds.
-LoadResult loadFontFile(platform::Pc& pc, std::string_view fileName, int& currentFont, int wantedFont,
-                        FontArray& font);
+LoadResult loadFontFile(platform::Pc& pc, std::string_view fileName, int& currentFont, int wantedFont, FontArray& font);
 
 // Draws text from the device point (x, y), the origin of the first glyph: angle in
 // degrees counter-clockwise, slant in degrees (0 upright), width and height in device

@@ -65,8 +65,10 @@ std::optional<Refusal> checkPolygons(const std::vector<SymbolInstruction>& instr
       }
       continue;
     }
-    if (code == kCircle) vertices += kCircleVertices;
-    else if (code != kPolygonMode) vertices += 1;
+    if (code == kCircle)
+      vertices += kCircleVertices;
+    else if (code != kPolygonMode)
+      vertices += 1;
     else if (x == kPolygonEnd) {
       vertices += 1;
       polygon = false;
@@ -109,8 +111,8 @@ std::optional<Refusal> readSymbols(qvcommon::ItemReader& reader, platform::TextS
         std::string opcode = reader.readString();
         int code = opcodeCode(opcode);
         if (code == 0)
-          return Refusal{kSymbolBadOpcode,
-                         "INVALID INSTRUCTIONS IN SYMBOL FILE CONFIG8.SYM " + opcode + qvcommon::freeForm(header.number)};
+          return Refusal{kSymbolBadOpcode, "INVALID INSTRUCTIONS IN SYMBOL FILE CONFIG8.SYM " + opcode +
+                                               qvcommon::freeForm(header.number)};
         SymbolInstruction instruction{static_cast<float>(code), number(), number()};
         if (tables.instructions.size() == kMaxSymbolInstructions)
           return Refusal{kSymbolTableFull, "CONTENTS OF FILE CONFIG8.SYM EXCEEDS SIZE OF SYMBOL TABLE (MAX.2000 )"};
@@ -188,8 +190,10 @@ bool drawSymbol(platform::Pc& pc, std::string_view device, std::int32_t x, std::
       Y *= scale;
     }
     // Circles and polygon codes are not turned; moves and draws turn clockwise.
-    if (code == kCircle || code == kPolygonMode) steps.push_back({code, nint(X), 0});
-    else steps.push_back({code, nint(X * c + Y * s), nint(Y * c - X * s)});
+    if (code == kCircle || code == kPolygonMode)
+      steps.push_back({code, nint(X), 0});
+    else
+      steps.push_back({code, nint(X * c + Y * s), nint(Y * c - X * s)});
   }
 
   penMove(pc, device, x, y, colour);

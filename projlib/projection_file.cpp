@@ -42,25 +42,19 @@ constexpr Item kCentre[] = {Item::Angle, Item::Angle};
 std::optional<Layout> layoutOf(int code) {
   switch (code) {
     case 1:
-    case 6:
-      return Layout{kTransverse, 2};
+    case 6: return Layout{kTransverse, 2};
     case 2:
     case 3:
-    case 8:
-      return Layout{kConic, 4};
+    case 8: return Layout{kConic, 4};
     case 4:
     case 5:
-    case 9:
-      return Layout{kMeridian, 2};
-    case 7:
-      return Layout{kOblique, 4};
+    case 9: return Layout{kMeridian, 2};
+    case 7: return Layout{kOblique, 4};
     case 10:
     case 11:
     case 12:
-    case 13:
-      return Layout{kCentre, 3};
-    default:
-      return std::nullopt;
+    case 13: return Layout{kCentre, 3};
+    default: return std::nullopt;
   }
 }
 

@@ -5,16 +5,15 @@
 #include "qvcommon/guarded.h"
 
 namespace qvbore {
-namespace {
-}
+namespace {}
 
 void loadBedIdentifiers(SharedState& state, std::string& bedFileName) {
   auto& pc = state.pc;
   for (;;) {
     pc.screen.clear();
     state.errorFlag = 0;
-    std::string name = qvcommon::inputString(pc, 1, 1, "Enter Filename for Valid Bed Identifiers: ",
-                                       state.dataBaseName + ".BED", true);
+    std::string name = qvcommon::inputString(
+        pc, 1, 1, "Enter Filename for Valid Bed Identifiers: ", state.dataBaseName + ".BED", true);
     qvcommon::guarded(
         state.errorFlag, [&] { pc.files.open(qvcommon::kAuxiliaryChannel, name, platform::FileMode::Input); },
         [&](int) {

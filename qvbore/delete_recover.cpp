@@ -5,9 +5,9 @@
 
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
+#include "qvbore/options.h"
 #include "qvcommon/console.h"
 #include "qvcommon/number_format.h"
-#include "qvbore/options.h"
 
 namespace qvbore {
 namespace {
@@ -16,7 +16,8 @@ const std::string kNoAnswer(biolib::kWellIdWidth, ' ');
 
 // The well identifier asked for, 12 wide; 12 blanks when the user leaves.
 std::string askWellId(platform::Pc& pc) {
-  return qvcommon::fixWidth(qvcommon::inputString(pc, 0, 0, "ENTER WELL IDENT(cr TO EXIT): ", "", true), biolib::kWellIdWidth);
+  return qvcommon::fixWidth(qvcommon::inputString(pc, 0, 0, "ENTER WELL IDENT(cr TO EXIT): ", "", true),
+                            biolib::kWellIdWidth);
 }
 
 int bedCount(const biolib::WellRecord& well) {
@@ -125,9 +126,7 @@ void eachWellAsked(SharedState& state, const std::string& dataBaseName, SearchSt
 
 }  // namespace
 
-void deleteWell(SharedState& state, const std::string& dataBaseName) {
-  eachWellAsked(state, dataBaseName, deleteOne);
-}
+void deleteWell(SharedState& state, const std::string& dataBaseName) { eachWellAsked(state, dataBaseName, deleteOne); }
 
 void recoverWell(SharedState& state, const std::string& dataBaseName) {
   eachWellAsked(state, dataBaseName, recoverOne);

@@ -1,7 +1,7 @@
 #include "qvbore/digitizer_config.h"
 
-#include <cmath>
 #include <cfloat>
+#include <cmath>
 #include <optional>
 
 #include "platform/error.h"

@@ -5,19 +5,17 @@
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
 #include "platform/error.h"
+#include "qvbore/options.h"
 #include "qvcommon/console.h"
 #include "qvcommon/print_using.h"
-#include "qvbore/options.h"
 
 namespace qvbore {
 namespace {
 
 constexpr char kHeaderLine[] = "\\                                  \\    ######    ######    ######";
 constexpr char kCornerLine[] = "\\ \\  \\            \\   \\            \\  \\ \\  \\            \\  \\            \\";
-constexpr char kWellLine[] =
-    "\\          \\  \\            \\  \\            \\    ######    ######    ####    ###";
-constexpr char kBedLine[] =
-    "                   \\      \\  #####.#    #####.#  ##.## ##.## ##.## ##.## ##.##";
+constexpr char kWellLine[] = "\\          \\  \\            \\  \\            \\    ######    ######    ####    ###";
+constexpr char kBedLine[] = "                   \\      \\  #####.#    #####.#  ##.## ##.## ##.## ##.## ##.##";
 constexpr char kDeletedLine[] = "\\          \\ HAS BEEN DELETED";
 constexpr char kSummaryLine[] = "\\          \\  \\            \\  \\            \\ ###### ###### #### ### ####";
 constexpr char kNoBedsLine[] = "                              NO BED RECORDS HAVE BEEN ENTERED";
@@ -43,7 +41,8 @@ class Listing {
       }
     };
     const auto& c = header_.corners;
-    out(qvcommon::formatUsing(kHeaderLine, {header_.title, header_.wellCount, header_.headerWord2, header_.lastBedRecord}));
+    out(qvcommon::formatUsing(kHeaderLine,
+                              {header_.title, header_.wellCount, header_.headerWord2, header_.lastBedRecord}));
     out(cornerLine("NW:", c[kNorthWest], "NE:", c[kNorthEast]));
     out(cornerLine("SW:", c[kSouthWest], "SE:", c[kSouthEast]));
   }
@@ -78,9 +77,10 @@ class Listing {
  private:
   static std::string cornerLine(const char* label1, const biolib::LatLon& corner1, const char* label2,
                                 const biolib::LatLon& corner2) {
-    return qvcommon::formatUsing(kCornerLine, {std::string(label1), qvcommon::formatLatitude(corner1.latitude),
-                                         qvcommon::formatLongitude(corner1.longitude), std::string(label2),
-                                         qvcommon::formatLatitude(corner2.latitude), qvcommon::formatLongitude(corner2.longitude)});
+    return qvcommon::formatUsing(
+        kCornerLine, {std::string(label1), qvcommon::formatLatitude(corner1.latitude),
+                      qvcommon::formatLongitude(corner1.longitude), std::string(label2),
+                      qvcommon::formatLatitude(corner2.latitude), qvcommon::formatLongitude(corner2.longitude)});
   }
 
   void printerLine(const std::string& text) {
@@ -124,8 +124,8 @@ class Listing {
       } else {
         float beds = well.firstBedRecord == 0 ? 0.0f : well.lastBedRecord - well.firstBedRecord + 1;
         printerLine(qvcommon::formatUsing(kSummaryLine, {well.wellId, qvcommon::formatLatitude(well.latitude),
-                                                   qvcommon::formatLongitude(well.longitude), well.topElevation,
-                                                   well.totalDepth, well.bearing, well.plunge, beds}));
+                                                         qvcommon::formatLongitude(well.longitude), well.topElevation,
+                                                         well.totalDepth, well.bearing, well.plunge, beds}));
       }
       pc_.keyboard.checkEvents();
     } else if (answer == qvcommon::fixWidth("ALL", biolib::kWellIdWidth) || answer == well.wellId) {
@@ -139,9 +139,9 @@ class Listing {
   }
 
   bool listLiveWell(const biolib::WellRecord& well) {
-    deviceLine(qvcommon::formatUsing(kWellLine, {well.wellId, qvcommon::formatLatitude(well.latitude),
-                                           qvcommon::formatLongitude(well.longitude), well.topElevation, well.totalDepth,
-                                           well.bearing, well.plunge}));
+    deviceLine(qvcommon::formatUsing(
+        kWellLine, {well.wellId, qvcommon::formatLatitude(well.latitude), qvcommon::formatLongitude(well.longitude),
+                    well.topElevation, well.totalDepth, well.bearing, well.plunge}));
     if (well.firstBedRecord == 0 && well.lastBedRecord == 0) {
       deviceLine(kNoBedsLine);
       return true;
@@ -157,8 +157,8 @@ class Listing {
     }
     for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
       const auto& v = beds.bedValues[k];
-      deviceLine(qvcommon::formatUsing(kBedLine, {beds.bedIds[k], beds.bedTops[k], beds.bedBottoms[k], v[0], v[1], v[2],
-                                            v[3], v[4]}));
+      deviceLine(qvcommon::formatUsing(
+          kBedLine, {beds.bedIds[k], beds.bedTops[k], beds.bedBottoms[k], v[0], v[1], v[2], v[3], v[4]}));
       if (onScreen() && !nextPage()) return false;
     }
     return true;

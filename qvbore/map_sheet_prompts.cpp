@@ -1,9 +1,9 @@
 #include "qvbore/map_sheet_prompts.h"
 
 #include "projlib/angles.h"
+#include "qvbore/map_grid.h"
 #include "qvcommon/console.h"
 #include "qvcommon/number_format.h"
-#include "qvbore/map_grid.h"
 
 namespace qvbore {
 namespace {
@@ -51,8 +51,8 @@ std::array<LatLon, 4> askMapCorners(SharedState& state, int type) {
     LatLon northWest = readCorner(state, "ENTER LAT/LON OF NORTHWEST CORNER");
     if (auto grid = gridCorners(type, northWest)) return *grid;
     pc.screen.line("INVALID COORDINATE FOR THIS TYPE OF MAP");
-    pc.screen.line("NOT MULTIPLE OF " + qvcommon::freeForm(t.latitudeExtent) + " BY " + qvcommon::freeForm(t.longitudeExtent) +
-                   "DEGREES");
+    pc.screen.line("NOT MULTIPLE OF " + qvcommon::freeForm(t.latitudeExtent) + " BY " +
+                   qvcommon::freeForm(t.longitudeExtent) + "DEGREES");
     pc.screen.line("CHECK AND RE-ENTER");
   }
 }

@@ -1,8 +1,8 @@
 #include "qvbore/menu.h"
 
-#include "qvcommon/console.h"
 #include "qvbore/options.h"
 #include "qvbore/startup.h"
+#include "qvcommon/console.h"
 
 namespace qvbore {
 namespace {

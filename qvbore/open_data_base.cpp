@@ -2,10 +2,10 @@
 #include "biolib/data_base.h"
 #include "platform/error.h"
 #include "qvbore/bed_identifiers.h"
+#include "qvbore/options.h"
 #include "qvcommon/channels.h"
 #include "qvcommon/console.h"
 #include "qvcommon/guarded.h"
-#include "qvbore/options.h"
 
 namespace qvbore {
 namespace {
@@ -51,7 +51,8 @@ void openExistingDataBase(SharedState& state, std::string& name, int fromCommand
       db.openDataBase(name);
       biolib::DataBaseHeader header = db.readHeader();
       db.close();
-      for (int i = 0; i < 4; ++i) state.mapCorners[static_cast<std::size_t>(i)] = header.corners[static_cast<std::size_t>(i)];
+      for (int i = 0; i < 4; ++i)
+        state.mapCorners[static_cast<std::size_t>(i)] = header.corners[static_cast<std::size_t>(i)];
       loadBedIdentifiers(state, state.bedFileName);
       return;
     }

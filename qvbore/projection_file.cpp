@@ -1,11 +1,11 @@
 #include "qvbore/projection_file.h"
 
+#include "projlib/projection_file.h"
 #include "qvcommon/channels.h"
 #include "qvcommon/console.h"
 #include "qvcommon/file_listing.h"
 #include "qvcommon/guarded.h"
 #include "qvcommon/numeric_helpers.h"
-#include "projlib/projection_file.h"
 
 namespace qvbore {
 namespace {
@@ -21,13 +21,15 @@ void loadProjectionFile(SharedState& state) {
   platform::Pc& pc = state.pc;
   pc.screen.clear();
   // No matching file is no error: the listing is only a help.
-  qvcommon::guarded(state.errorFlag, [&] { qvcommon::listFiles(pc, "*.PRJ"); }, [](int) { return 1; });
+  qvcommon::guarded(
+      state.errorFlag, [&] { qvcommon::listFiles(pc, "*.PRJ"); }, [](int) { return 1; });
   pc.screen.locate(25, 1);
   for (;;) {
     state.errorFlag = 0;
     std::string defaultName = state.dataBaseName + ".PRJ";
     std::string answer =
-        qvcommon::inputItems(pc, "ENTER FILENAME OF PROJECTION PARAMETERS (" + defaultName + ")", kOneString, true)[0].text;
+        qvcommon::inputItems(pc, "ENTER FILENAME OF PROJECTION PARAMETERS (" + defaultName + ")", kOneString, true)[0]
+            .text;
     state.projectionFileName = qvcommon::upperCase(answer.empty() ? defaultName : answer);
     if (openProjectionFile(state) == ProjectionFileResult::Read) break;
   }
@@ -38,7 +40,8 @@ void loadProjectionFile(SharedState& state) {
 ProjectionFileResult openProjectionFile(SharedState& state) {
   platform::Pc& pc = state.pc;
   qvcommon::guarded(
-      state.errorFlag, [&] { pc.files.open(qvcommon::kAuxiliaryChannel, state.projectionFileName, platform::FileMode::Input); },
+      state.errorFlag,
+      [&] { pc.files.open(qvcommon::kAuxiliaryChannel, state.projectionFileName, platform::FileMode::Input); },
       [&](int) {
         pc.screen.line("AN ERROR HAS OCCURRED OPENING PROJECTION PARAMETERS FILE");
         pc.screen.line("RETURNING TO ALLOW RE-ENTRY.");

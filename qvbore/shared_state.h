@@ -23,8 +23,8 @@ using biolib::LatLon;
 // meridian that the map extent adds.
 enum Corner { kNorthWest = 0, kSouthWest = 1, kSouthEast = 2, kNorthEast = 3, kExtentLow = 4, kExtentHigh = 5 };
 
-using borelib::LineType;
 using borelib::kLineTypes;
+using borelib::LineType;
 
 struct SharedState {
   explicit SharedState(platform::Pc& pc) : pc(pc) {}

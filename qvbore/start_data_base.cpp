@@ -6,12 +6,12 @@
 #include "biolib/data_base.h"
 #include "platform/error.h"
 #include "qvbore/bed_identifiers.h"
+#include "qvbore/map_sheet_prompts.h"
+#include "qvbore/options.h"
 #include "qvcommon/channels.h"
 #include "qvcommon/console.h"
 #include "qvcommon/guarded.h"
 #include "qvcommon/number_format.h"
-#include "qvbore/map_sheet_prompts.h"
-#include "qvbore/options.h"
 
 namespace qvbore {
 namespace {
@@ -60,7 +60,8 @@ std::string askName(SharedState& state) {
       case NameCheck::Exists: break;
     }
     pc.screen.line("A DATA BASE WITH THE NAME OF " + name + " ALREADY EXISTS");
-    std::string answer = qvcommon::upperCase(qvcommon::inputString(pc, 0, 0, "DO YOU WANT TO CONTINUE(Y/N)? ", "", true));
+    std::string answer =
+        qvcommon::upperCase(qvcommon::inputString(pc, 0, 0, "DO YOU WANT TO CONTINUE(Y/N)? ", "", true));
     if (answer == "Y") return name;
   }
 }
@@ -89,7 +90,7 @@ void startDataBase(SharedState& state, std::string& dataBaseName) {
   db.openDataBase(dataBaseName);
   biolib::DataBaseHeader header;
   header.title = qvcommon::fixWidth(qvcommon::inputString(pc, 0, 0, "ENTER MAP TITLE(36 CHARACTERS): ", "", true),
-                              biolib::kTitleWidth);
+                                    biolib::kTitleWidth);
   int type = askMapType(state, false);
   std::array<LatLon, 4> corners = askMapCorners(state, type);
   std::copy(corners.begin(), corners.end(), state.mapCorners.begin());

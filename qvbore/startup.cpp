@@ -6,11 +6,11 @@
 #include "borelib/plotter_config.h"
 #include "borelib/screen_config.h"
 #include "borelib/symbols.h"
+#include "qvbore/menu.h"
 #include "qvcommon/channels.h"
 #include "qvcommon/config_dir.h"
 #include "qvcommon/console.h"
 #include "qvcommon/startup_screens.h"
-#include "qvbore/menu.h"
 
 namespace qvbore {
 namespace {

@@ -11,10 +11,10 @@
 #include "biolib/well_updates.h"
 #include "projlib/angles.h"
 #include "qvbore/bed_variables.h"
+#include "qvbore/options.h"
 #include "qvcommon/console.h"
 #include "qvcommon/number_format.h"
 #include "qvcommon/print_using.h"
-#include "qvbore/options.h"
 
 namespace qvbore {
 namespace {
@@ -25,8 +25,8 @@ constexpr int kFirstBedRow = 3;
 constexpr int kOptionRow = 15;
 constexpr int kRecordColumn = 40;
 constexpr int kIdRow = 17;
-constexpr int kTopRow = 18;  // also the latitude
-constexpr int kBottomRow = 19;  // also the longitude
+constexpr int kTopRow = 18;        // also the latitude
+constexpr int kBottomRow = 19;     // also the longitude
 constexpr int kVariablesRow = 20;  // also the top elevation
 constexpr int kTotalDepthRow = 21;
 constexpr int kBearingRow = 22;
@@ -39,22 +39,26 @@ constexpr int kLastBedRow = kMessageRow - 1;
 constexpr int kPageSize = 10;
 
 constexpr char kPageLine[] = "### \\      \\  ####.##  ####.##  ###.## ###.## ###.## ###.## ###.##";
-constexpr char kCommandLine[] =
-    "1 - CHANGE  2 - DELETE  3 - PRINT NEXT SECTION  4 - INSERT AFTER  5 - QUIT";
+constexpr char kCommandLine[] = "1 - CHANGE  2 - DELETE  3 - PRINT NEXT SECTION  4 - INSERT AFTER  5 - QUIT";
 
 constexpr char kInvalidRequest[] = "INVALID REQUEST";
 
 const std::string kNoAnswer(biolib::kWellIdWidth, ' ');
 
 bool isListed(const qvcommon::BedIdTable& table, const std::string& id) {
-  return std::any_of(table.entries.begin(), table.entries.end(), [&](const qvcommon::BedIdEntry& e) { return e.id == id; });
+  return std::any_of(table.entries.begin(), table.entries.end(),
+                     [&](const qvcommon::BedIdEntry& e) { return e.id == id; });
 }
 
 class UnitEditor {
  public:
   UnitEditor(SharedState& state, const std::string& dataBaseName)
-      : state_(state), pc_(state.pc), screen_(state.pc.screen), beds_(state.bedArrays),
-        dataBaseName_(dataBaseName), db_(state.pc.files) {}
+      : state_(state),
+        pc_(state.pc),
+        screen_(state.pc.screen),
+        beds_(state.bedArrays),
+        dataBaseName_(dataBaseName),
+        db_(state.pc.files) {}
 
   void run() {
     for (;;) {
@@ -83,7 +87,7 @@ class UnitEditor {
     screen_.clear();
     for (;;) {
       std::string id = qvcommon::fixWidth(qvcommon::inputString(pc_, 0, 0, "ENTER WELL NUMBER(cr TO EXIT): ", "", true),
-                                    biolib::kWellIdWidth);
+                                          biolib::kWellIdWidth);
       if (id == kNoAnswer) return false;
       std::optional<std::string> refusal = findWell(id);
       if (!refusal) return true;
@@ -147,8 +151,7 @@ class UnitEditor {
         if (record < 0 || record > count_) {
           refuse(kInvalidRequest);
         } else if (count_ >= beds_.capacity()) {
-          refuse("NO ROOM FOR ANOTHER BED: A WELL HOLDS AT MOST " + std::to_string(beds_.capacity()) +
-                 " BED RECORDS");
+          refuse("NO ROOM FOR ANOTHER BED: A WELL HOLDS AT MOST " + std::to_string(beds_.capacity()) + " BED RECORDS");
         } else {
           insertBed(record);
         }
@@ -170,7 +173,8 @@ class UnitEditor {
     screen_.locate(kHeaderRow, 1);
     screen_.line(state_.currentWellId + qvcommon::formatLatitude(state_.currentLatitude) + "   " +
                  qvcommon::formatLongitude(state_.currentLongitude) + qvcommon::freeForm(well_.topElevation) +
-                 qvcommon::freeForm(well_.totalDepth) + qvcommon::freeForm(well_.bearing) + qvcommon::freeForm(well_.plunge));
+                 qvcommon::freeForm(well_.totalDepth) + qvcommon::freeForm(well_.bearing) +
+                 qvcommon::freeForm(well_.plunge));
     if (count_ < first_ && count_ < last_) {
       first_ = 1;
       last_ = kPageSize;
@@ -184,7 +188,7 @@ class UnitEditor {
       const auto& v = beds_.bedValues[b];
       screen_.locate(row, 1);
       screen_.write(qvcommon::formatUsing(kPageLine, {std::int32_t{k}, beds_.bedIds[b], beds_.bedTops[b],
-                                                beds_.bedBottoms[b], v[0], v[1], v[2], v[3], v[4]}));
+                                                      beds_.bedBottoms[b], v[0], v[1], v[2], v[3], v[4]}));
     }
     if (!message_.empty()) {
       screen_.locate(kMessageRow, 1);
@@ -206,8 +210,8 @@ class UnitEditor {
   // A latitude or longitude typed as degrees, minutes, seconds and a hemisphere letter
   // at the cursor; an empty letter is the one given.
   double askAngle(const char* prompt, const char* emptyLetter) {
-    static constexpr qvcommon::ItemKind kKinds[] = {qvcommon::ItemKind::Number, qvcommon::ItemKind::Number, qvcommon::ItemKind::Number,
-                                              qvcommon::ItemKind::String};
+    static constexpr qvcommon::ItemKind kKinds[] = {qvcommon::ItemKind::Number, qvcommon::ItemKind::Number,
+                                                    qvcommon::ItemKind::Number, qvcommon::ItemKind::String};
     auto items = qvcommon::inputItems(pc_, prompt, kKinds, false);
     std::string letter = qvcommon::upperCase(items[3].text);
     if (letter.empty()) letter = emptyLetter;
@@ -335,8 +339,6 @@ class UnitEditor {
 
 }  // namespace
 
-void editUnitRecords(SharedState& state, const std::string& dataBaseName) {
-  UnitEditor(state, dataBaseName).run();
-}
+void editUnitRecords(SharedState& state, const std::string& dataBaseName) { UnitEditor(state, dataBaseName).run(); }
 
 }  // namespace qvbore

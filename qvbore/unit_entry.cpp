@@ -6,10 +6,10 @@
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
 #include "qvbore/bed_variables.h"
+#include "qvbore/options.h"
 #include "qvcommon/bed_list.h"
 #include "qvcommon/console.h"
 #include "qvcommon/number_format.h"
-#include "qvbore/options.h"
 
 namespace qvbore {
 namespace {
@@ -63,8 +63,10 @@ int enterBeds(SharedState& state, int count, float variableCount) {
     if (qvcommon::validateBedId(pc, bedId, state.bedIds) != 0) continue;
 
     float defaultTop = count == 0 ? 0.0f : beds.bedBottoms[static_cast<std::size_t>(count - 1)];
-    float top = qvcommon::inputSingle(pc, 0, 0, "ENTER DEPTH TO TOP(" + qvcommon::numberText(defaultTop) + "): ", defaultTop, true);
-    float bottom = qvcommon::inputSingle(pc, 0, 0, "ENTER DEPTH TO BOTTOM(" + qvcommon::numberText(top) + "): ", top, true);
+    float top = qvcommon::inputSingle(
+        pc, 0, 0, "ENTER DEPTH TO TOP(" + qvcommon::numberText(defaultTop) + "): ", defaultTop, true);
+    float bottom =
+        qvcommon::inputSingle(pc, 0, 0, "ENTER DEPTH TO BOTTOM(" + qvcommon::numberText(top) + "): ", top, true);
     auto k = static_cast<std::size_t>(count);
     ++count;
     beds.bedValues[k].fill(0.0f);
@@ -86,8 +88,8 @@ void enterUnitRecords(SharedState& state, const std::string& dataBaseName) {
   for (std::size_t i = 0; i < 4; ++i) state.mapCorners[i] = header.corners[i];
 
   for (;;) {
-    std::string wellId =
-        qvcommon::fixWidth(qvcommon::inputString(pc, 0, 0, "ENTER WELL IDENT(cr TO EXIT): ", "", true), biolib::kWellIdWidth);
+    std::string wellId = qvcommon::fixWidth(qvcommon::inputString(pc, 0, 0, "ENTER WELL IDENT(cr TO EXIT): ", "", true),
+                                            biolib::kWellIdWidth);
     if (wellId == std::string(biolib::kWellIdWidth, ' ')) break;
     auto found = findWell(db, header, wellId);
     if (!found) {
@@ -110,7 +112,8 @@ void enterUnitRecords(SharedState& state, const std::string& dataBaseName) {
     }
     pc.screen.line("THERE ARE " + qvcommon::freeForm(count) + " BED RECORDS CURRENTLY");
     if (count != 0) {
-      std::string answer = qvcommon::upperCase(qvcommon::inputString(pc, 0, 0, "DO YOU WANT TO CONTINUE? (Y/N): ", "N", true));
+      std::string answer =
+          qvcommon::upperCase(qvcommon::inputString(pc, 0, 0, "DO YOU WANT TO CONTINUE? (Y/N): ", "N", true));
       if (answer == "N") continue;
     }
 

@@ -1,7 +1,7 @@
 #include "qvbore/well_id_mask.h"
 
-#include "qvcommon/console.h"
 #include "qvbore/digitizer.h"
+#include "qvcommon/console.h"
 
 namespace qvbore {
 namespace {

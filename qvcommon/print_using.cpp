@@ -136,8 +136,8 @@ std::string fieldText(const Piece& field, const UsingValue& value) {
 
 std::string formatUsing(std::string_view templ, const std::vector<UsingValue>& values) {
   const std::vector<Piece> pieces = parseTemplate(templ);
-  const bool hasField = std::any_of(pieces.begin(), pieces.end(),
-                                    [](const Piece& piece) { return piece.kind != Piece::Kind::Text; });
+  const bool hasField =
+      std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.kind != Piece::Kind::Text; });
   if (!hasField && !values.empty()) throw std::invalid_argument("print template without a field");
   std::string out;
   std::size_t next = 0;

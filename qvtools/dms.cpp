@@ -7,7 +7,9 @@
 namespace qvtools {
 namespace {
 
-double signOf(std::string_view letter, const char* positive) { return qvcommon::upperCase(letter) == positive ? 1.0 : -1.0; }
+double signOf(std::string_view letter, const char* positive) {
+  return qvcommon::upperCase(letter) == positive ? 1.0 : -1.0;
+}
 
 }  // namespace
 

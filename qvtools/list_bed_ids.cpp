@@ -83,8 +83,8 @@ bool addWell(UtilityState& state, StatisticsTable& table) {
 
 std::string listingLine(const BedStatistics& row) {
   float mean = row.thicknessCount == 0 ? 0.0f : row.thicknessSum / static_cast<float>(row.thicknessCount);
-  return qvcommon::formatUsing(kLine,
-                         {row.bedId, row.count, mean, row.minimum, row.minimumWell, row.maximum, row.maximumWell});
+  return qvcommon::formatUsing(
+      kLine, {row.bedId, row.count, mean, row.minimum, row.minimumWell, row.maximum, row.maximumWell});
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ constexpr const char* kCornerNames[] = {"NW", "SW", "SE", "NE"};
 float askVariableCount(UtilityState& state) {
   static constexpr qvcommon::ItemKind kOneNumber[] = {qvcommon::ItemKind::Number};
   for (;;) {
-    double value =
-        qvcommon::inputItems(state.pc, "ENTER THE NUMBER OF NUMERIC VARIABLES: ", kOneNumber, true, false).front().number;
+    double value = qvcommon::inputItems(state.pc, "ENTER THE NUMBER OF NUMERIC VARIABLES: ", kOneNumber, true, false)
+                       .front()
+                       .number;
     auto count = static_cast<float>(value);
     if (isVariableCount(count)) return count;
     state.pc.screen.line("THE NUMBER OF NUMERIC VARIABLES IS 0 TO " + std::to_string(kMaxVariableCount));

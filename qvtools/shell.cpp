@@ -66,10 +66,10 @@ void showMenuScreen(UtilityState& state) {
 // choice (0).
 int readChoice(UtilityState& state) {
   static constexpr qvcommon::ItemKind kOneNumber[] = {qvcommon::ItemKind::Number};
-  double value =
-      qvcommon::inputItems(state.pc, "                                 ENTER CHOICE BY NUMBER: ", kOneNumber, true, false)
-          .front()
-          .number;
+  double value = qvcommon::inputItems(state.pc, "                                 ENTER CHOICE BY NUMBER: ", kOneNumber,
+                                      true, false)
+                     .front()
+                     .number;
   double choice = qvcommon::roundHalfEven(value);
   return choice >= 1 && choice <= kExitChoice ? static_cast<int>(choice) : 0;
 }

@@ -128,8 +128,8 @@ TEST_P(ReadBedsTable, ReadsAndCorrects) {
   BedArrays beds(biolib::kMainBedCapacity);
   float topElevation = kTopElevation;
   float datumShift = kUntouchedShift;
-  int count = db.readBeds(c.first, c.last, beds, c.plungeFlag, c.elevationFlag, c.plunge, topElevation, datumShift,
-                          c.datum);
+  int count =
+      db.readBeds(c.first, c.last, beds, c.plungeFlag, c.elevationFlag, c.plunge, topElevation, datumShift, c.datum);
   ASSERT_EQ(count, c.count);
   for (std::size_t i = 0; i < c.tops.size(); ++i) {
     EXPECT_EQ(beds.bedTops[i], c.tops[i].first) << "top of bed " << i + 1;

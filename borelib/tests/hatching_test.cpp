@@ -68,36 +68,35 @@ Polygon combOf102() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Hatch,
-    ::testing::Values(
-        HatchCase{"SquareAtZeroDegrees", kUnitSquare, 0, 0.25f, kWindow,
-                  hpglLines({"PU;", "PA 1066,1193;", "PD;", "PA 2082,1193;", "PU;",  //
-                             "PU;", "PA 2082,1447;", "PD;", "PA 1066,1447;", "PU;",  //
-                             "PU;", "PA 1066,1701;", "PD;", "PA 2082,1701;", "PU;",  //
-                             "PU;", "PA 2082,1955;", "PD;", "PA 1066,1955;", "PU;"})},
-        // Vertical lines, taken from the right (the hatch frame's y is the page's -x).
-        HatchCase{"SquareAtNinetyDegrees", kUnitSquare, 90, 0.25f, kWindow,
-                  hpglLines({"PU;", "PA 1955,1066;", "PD;", "PA 1955,2082;", "PU;",  //
-                             "PU;", "PA 1701,2082;", "PD;", "PA 1701,1066;", "PU;",  //
-                             "PU;", "PA 1447,1066;", "PD;", "PA 1447,2082;", "PU;",  //
-                             "PU;", "PA 1193,2082;", "PD;", "PA 1193,1066;", "PU;"})},
-        HatchCase{"RingWithAHole", kRing, 0, 1, kWindow,
-                  hpglLines({"PU;", "PA 50,558;", "PD;", "PA 4114,558;", "PU;",                     //
-                             "PU;", "PA 4114,1574;", "PD;", "PA 3098,1574;", "PU;",                 //
-                             "PU;", "PA 1066,1574;", "PD;", "PA 50,1574;", "PU;",                   //
-                             "PU;", "PA 50,2590;", "PD;", "PA 1066,2590;", "PU;",                   //
-                             "PU;", "PA 3098,2590;", "PD;", "PA 4114,2590;", "PU;",                 //
-                             "PU;", "PA 4114,3606;", "PD;", "PA 50,3606;", "PU;"})},
-        // Cut at the window's left edge; the lines below the window are not even tried
-        // (each would leave a "PU;").
-        HatchCase{"HalfOutsideTheWindow", Polygon{{-2, 2, 2, -2, -2}, {-4, -4, 2, 2, -4}}, 0, 1, kWindow,
-                  hpglLines({"PU;", "PA 50,558;", "PD;", "PA 2082,558;", "PU;",  //
-                             "PU;", "PA 2082,1574;", "PD;", "PA 50,1574;", "PU;"})},
-        HatchCase{"MoreThan100CrossingsEndTheHatch", combOf102(), 0, 0.5f, PlotWindow{0, 20, 0, 8},
-                  hpglLines({"PU;", "PA 50,304;", "PD;", "PA 20370,304;", "PU;",  //
-                             "PU;", "PA 20370,812;", "PD;", "PA 50,812;", "PU;"})},
-        HatchCase{"SpacingZeroDrawsNothing", kUnitSquare, 0, 0, kWindow, ""},
-        HatchCase{"NegativeSpacingDrawsNothing", kUnitSquare, 30, -0.25f, kWindow, ""},
-        HatchCase{"SpacingBelowADeviceUnitIsRefused", kUnitSquare, 0, 0.0005f, kWindow, ""}),
+    ::testing::Values(HatchCase{"SquareAtZeroDegrees", kUnitSquare, 0, 0.25f, kWindow,
+                                hpglLines({"PU;", "PA 1066,1193;", "PD;", "PA 2082,1193;", "PU;",  //
+                                           "PU;", "PA 2082,1447;", "PD;", "PA 1066,1447;", "PU;",  //
+                                           "PU;", "PA 1066,1701;", "PD;", "PA 2082,1701;", "PU;",  //
+                                           "PU;", "PA 2082,1955;", "PD;", "PA 1066,1955;", "PU;"})},
+                      // Vertical lines, taken from the right (the hatch frame's y is the page's -x).
+                      HatchCase{"SquareAtNinetyDegrees", kUnitSquare, 90, 0.25f, kWindow,
+                                hpglLines({"PU;", "PA 1955,1066;", "PD;", "PA 1955,2082;", "PU;",  //
+                                           "PU;", "PA 1701,2082;", "PD;", "PA 1701,1066;", "PU;",  //
+                                           "PU;", "PA 1447,1066;", "PD;", "PA 1447,2082;", "PU;",  //
+                                           "PU;", "PA 1193,2082;", "PD;", "PA 1193,1066;", "PU;"})},
+                      HatchCase{"RingWithAHole", kRing, 0, 1, kWindow,
+                                hpglLines({"PU;", "PA 50,558;",    "PD;", "PA 4114,558;",  "PU;",  //
+                                           "PU;", "PA 4114,1574;", "PD;", "PA 3098,1574;", "PU;",  //
+                                           "PU;", "PA 1066,1574;", "PD;", "PA 50,1574;",   "PU;",  //
+                                           "PU;", "PA 50,2590;",   "PD;", "PA 1066,2590;", "PU;",  //
+                                           "PU;", "PA 3098,2590;", "PD;", "PA 4114,2590;", "PU;",  //
+                                           "PU;", "PA 4114,3606;", "PD;", "PA 50,3606;",   "PU;"})},
+                      // Cut at the window's left edge; the lines below the window are not even tried
+                      // (each would leave a "PU;").
+                      HatchCase{"HalfOutsideTheWindow", Polygon{{-2, 2, 2, -2, -2}, {-4, -4, 2, 2, -4}}, 0, 1, kWindow,
+                                hpglLines({"PU;", "PA 50,558;", "PD;", "PA 2082,558;", "PU;",  //
+                                           "PU;", "PA 2082,1574;", "PD;", "PA 50,1574;", "PU;"})},
+                      HatchCase{"MoreThan100CrossingsEndTheHatch", combOf102(), 0, 0.5f, PlotWindow{0, 20, 0, 8},
+                                hpglLines({"PU;", "PA 50,304;", "PD;", "PA 20370,304;", "PU;",  //
+                                           "PU;", "PA 20370,812;", "PD;", "PA 50,812;", "PU;"})},
+                      HatchCase{"SpacingZeroDrawsNothing", kUnitSquare, 0, 0, kWindow, ""},
+                      HatchCase{"NegativeSpacingDrawsNothing", kUnitSquare, 30, -0.25f, kWindow, ""},
+                      HatchCase{"SpacingBelowADeviceUnitIsRefused", kUnitSquare, 0, 0.0005f, kWindow, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HatchPolygon, TellsWhyItStops) {
@@ -187,9 +186,9 @@ TEST(FillPolygonWithSymbols, PutsSymbolsAlongOddLinesInsideThePolygon) {
     std::string expected;
   } cases[] = {
       // Rows half the y spacing apart; the even rows, taken from the right, hold none.
-      {0.5f, 1, hpglLines({"PU;", "PA 304,304;", "PU;", "PA 812,304;", "PU;", "PA 1320,304;", "PU;", "PA 1828,304;",
-                           "PU;", "PA 304,1320;", "PU;", "PA 812,1320;", "PU;", "PA 1320,1320;", "PU;",
-                           "PA 1828,1320;"})},
+      {0.5f, 1,
+       hpglLines({"PU;", "PA 304,304;", "PU;", "PA 812,304;", "PU;", "PA 1320,304;", "PU;", "PA 1828,304;", "PU;",
+                  "PA 304,1320;", "PU;", "PA 812,1320;", "PU;", "PA 1320,1320;", "PU;", "PA 1828,1320;"})},
       {0.5f, 0, ""},
       {0, 1, ""},
       {-0.5f, 1, ""},

@@ -70,8 +70,8 @@ TEST(RegionCode, TellsTheSidesAndCountsEdgesAsInside) {
   struct Case {
     float x, y;
     int code;
-  } cases[] = {{5, 4, 0}, {0, 0, 0}, {10, 8, 0}, {-0.001f, 4, 1}, {10.001f, 4, 2}, {5, -1, 4},
-               {5, 9, 8},  {-1, -1, 5}, {11, 9, 10}, {-1, 9, 9},  {11, -1, 6}};
+  } cases[] = {{5, 4, 0}, {0, 0, 0},   {10, 8, 0},  {-0.001f, 4, 1}, {10.001f, 4, 2}, {5, -1, 4},
+               {5, 9, 8}, {-1, -1, 5}, {11, 9, 10}, {-1, 9, 9},      {11, -1, 6}};
   for (const auto& c : cases) EXPECT_EQ(regionCode(c.x, c.y, kWindow), c.code) << c.x << "," << c.y;
 }
 
@@ -98,8 +98,7 @@ TEST(HpglInstructions, PensLineTypesCirclesAndPositions) {
   setPenState(pc, "D", false);
   std::string text = file.text();
   EXPECT_EQ(text, hpglLines({"SP 3;", "SP 0;", "SP 12;", "SP -1;", "LT;", "LT   2   1.500;", "LT   6  38.680;",
-                             "LT  -3   0.250;", "PU;", "PA-40,12;", "PD;", "PA 1250,-7;", "CI 50 ,5;", "PD;",
-                             "PU;"}));
+                             "LT  -3   0.250;", "PU;", "PA-40,12;", "PD;", "PA 1250,-7;", "CI 50 ,5;", "PD;", "PU;"}));
   expectValidHpgl(text);
 }
 
@@ -107,8 +106,7 @@ TEST(HpglInstructions, ScreenStylesFollowThePatternNumber) {
   struct Case {
     int pattern;
     int style;
-  } cases[] = {{1, 0xCCCC}, {2, 0xF0F0}, {3, 0xFF00}, {4, 0xFF10}, {5, 0xFFF0}, {6, 0xFFFE},
-               {0, 0},      {7, 0},      {-1, 0}};
+  } cases[] = {{1, 0xCCCC}, {2, 0xF0F0}, {3, 0xFF00}, {4, 0xFF10}, {5, 0xFFF0}, {6, 0xFFFE}, {0, 0}, {7, 0}, {-1, 0}};
   for (const auto& c : cases) EXPECT_EQ(screenStyleForPattern(c.pattern), c.style) << c.pattern;
   // Line type 0 is solid whatever the table holds.
   LineTypeTable table{};
@@ -132,8 +130,10 @@ TEST(HpglInstructions, APointBeyondSixteenBitsIsRefusedAndNothingOfItWritten) {
     HpglFile file;
     penMove(file.pc(), "D", 32767, -32768, 0);
     try {
-      if (c.radius == 1) penDraw(file.pc(), "P", c.x, c.y, 0, 0);
-      else drawCircle(file.pc(), "D", c.x, c.y, c.radius, 0);
+      if (c.radius == 1)
+        penDraw(file.pc(), "P", c.x, c.y, 0, 0);
+      else
+        drawCircle(file.pc(), "D", c.x, c.y, c.radius, 0);
       ADD_FAILURE() << "not refused: " << c.x << "," << c.y << " r " << c.radius;
     } catch (const platform::BasicError& e) {
       EXPECT_EQ(e.number(), platform::err::Overflow);

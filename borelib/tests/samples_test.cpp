@@ -104,7 +104,8 @@ TEST(Samples, TheBundledSymbolSetTurnedAndLabelled) {
   ASSERT_EQ(loadSymbolFile(*loader, std::string(QV_SOURCE_DIR) + "/qvfiles/", symbols).status, 0);
   FontArray font = bundledFont(*loader, 0);
   std::vector<int> numbers;
-  for (std::size_t r = 0; symbols.headers[r].count != 0; ++r) numbers.push_back(static_cast<int>(symbols.headers[r].number));
+  for (std::size_t r = 0; symbols.headers[r].count != 0; ++r)
+    numbers.push_back(static_cast<int>(symbols.headers[r].number));
   // Five columns of cells 2 inches wide and 1.4 high: each symbol upright and turned
   // 45 degrees clockwise, at 0.25 inch per symbol unit, labelled with its number.
   auto cell = [](std::size_t k) {
@@ -126,8 +127,8 @@ TEST(Samples, TheBundledSymbolSetTurnedAndLabelled) {
   passes.push_back({[&](platform::Pc& pc, std::string_view device, int colour) {
                       for (std::size_t k = 0; k < numbers.size(); ++k) {
                         auto [x, y] = cell(k);
-                        drawText(pc, device, x - 300, y - 600, "SYMBOL " + std::to_string(numbers[k]), font, 0, 0,
-                                 71, 102, colour);
+                        drawText(pc, device, x - 300, y - 600, "SYMBOL " + std::to_string(numbers[k]), font, 0, 0, 71,
+                                 102, colour);
                       }
                     },
                     1, 0});

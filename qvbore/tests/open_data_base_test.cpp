@@ -110,8 +110,7 @@ TEST_F(BedIdentifierFile, EntriesThePlotsCannotUseAreRefusedAndTheFileAskedAgain
       fileName = s.bedFileName;
     });
     EXPECT_EQ(status, 0) << c.message;
-    EXPECT_NE(screens.find("INVALID ENTRY IN UNIT IDENTIFIERS FILE bad.bed\n" + c.message + "\n"),
-              std::string::npos)
+    EXPECT_NE(screens.find("INVALID ENTRY IN UNIT IDENTIFIERS FILE bad.bed\n" + c.message + "\n"), std::string::npos)
         << c.message << screens;
     EXPECT_EQ(count, 2);
     EXPECT_EQ(firstId, "SANDSTON");

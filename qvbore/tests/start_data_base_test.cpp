@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "qvcommon/console.h"
 #include "qvbore/map_grid.h"
 #include "qvbore/menu.h"
 #include "qvbore/options.h"
 #include "qvbore/tests/data_base_fixture.h"
+#include "qvcommon/console.h"
 
 namespace qvbore {
 namespace {
