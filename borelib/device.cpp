@@ -10,9 +10,6 @@
 namespace borelib {
 namespace {
 
-bool isScreen(std::string_view device) { return device == "S"; }
-bool isHpgl(std::string_view device) { return device == "P" || device == "D"; }
-
 void checkHpglRange(std::int32_t v, std::string_view what) {
   if (v < -32768 || v > 32767)
     platform::raise(platform::err::Overflow,

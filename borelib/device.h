@@ -20,6 +20,12 @@ namespace borelib {
 
 inline constexpr int kHpglChannel = qvcommon::kPlotChannel;
 
+// The device codes: the screen; the plotter alone, which answers the set-up's
+// queries; either of the two devices that take HP-GL.
+inline bool isScreen(std::string_view device) { return device == "S"; }
+inline bool isPlotter(std::string_view device) { return device == "P"; }
+inline bool isHpgl(std::string_view device) { return isPlotter(device) || device == "D"; }
+
 // Move without drawing. On the screen the point itself is plotted in the colour
 // (callers pass 0, so the move is not seen) and becomes the current point.
 void penMove(platform::Pc& pc, std::string_view device, std::int32_t x, std::int32_t y, int colour);
