@@ -65,6 +65,14 @@ std::int32_t deviceCoordinate(std::int64_t v) {
   return static_cast<std::int32_t>(v);
 }
 
+std::int32_t deviceX(const PlotSettings& plot, float x) {
+  return qvcommon::toPlotUnits(plot.units, x + plot.placement.xOffset, plot.placement.origin.x);
+}
+
+std::int32_t deviceY(const PlotSettings& plot, float y) {
+  return qvcommon::toPlotUnits(plot.units, y + plot.placement.yOffset, plot.placement.origin.y);
+}
+
 int screenStyleForPattern(int patternNumber) {
   switch (patternNumber) {
     case 1: return 0xCCCC;

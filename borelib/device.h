@@ -47,6 +47,10 @@ void drawCircle(platform::Pc& pc, std::string_view device, std::int32_t x, std::
 // steps: beyond 32 bits it raises Overflow (6) rather than wrap back onto the page.
 std::int32_t deviceCoordinate(std::int64_t v);
 
+// The device point of a point in plot inches, placed as plot.placement says.
+std::int32_t deviceX(const PlotSettings& plot, float x);
+std::int32_t deviceY(const PlotSettings& plot, float y);
+
 // The screen dash pattern of an HP-GL pattern number: 1 to 6 dashed, any other solid.
 int screenStyleForPattern(int patternNumber);
 

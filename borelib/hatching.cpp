@@ -71,10 +71,10 @@ bool fillSpacingDrawn(platform::Pc& pc, const qvcommon::PlotUnits& units, float 
   return true;
 }
 
-void hatchPolygon(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device, std::span<const float> x,
-                  std::span<const float> y, float angle, float spacing, float xOffset, float yOffset, float originX,
-                  float originY, const PlotWindow& window, int colour, int style) {
-  if (!fillSpacingDrawn(pc, units, spacing)) return;
+void hatchPolygon(platform::Pc& pc, const PlotSettings& plot, std::span<const float> x, std::span<const float> y,
+                  float angle, float spacing, int colour) {
+  if (!fillSpacingDrawn(pc, plot.units, spacing)) return;
+  const PlotWindow& window = plot.window;
   const float t = static_cast<float>(static_cast<double>(angle) * 0.01745329);
   const float c = std::cos(t), s = std::sin(t);
   // The polygon turned into the frame of the hatch lines, where they are horizontal.
@@ -107,7 +107,7 @@ void hatchPolygon(platform::Pc& pc, const qvcommon::PlotUnits& units, std::strin
     forEachScanPiece(xs, count, line, [&](float xa, float xb) {
       const float px[] = {xa * c - lineY * s, xb * c - lineY * s};
       const float py[] = {xa * s + lineY * c, xb * s + lineY * c};
-      drawClippedPolyline(pc, units, device, px, py, xOffset, yOffset, originX, originY, window, colour, style);
+      drawClippedPolyline(pc, plot, px, py, colour);
     });
     const float next = lineY + spacing;
     if (!(next > lineY)) return;

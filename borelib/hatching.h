@@ -54,15 +54,14 @@ std::pair<float, float> polygonYRange(std::span<const float> y);
 // never end the fill. True when the fill is drawn.
 bool fillSpacingDrawn(platform::Pc& pc, const qvcommon::PlotUnits& units, float spacing);
 
-// Hatches the polygon (plot inches) with lines at angle degrees counter-clockwise from
-// the x axis, spacing inches apart, the first half a spacing inside the polygon's
-// extent across them; each line piece is a clipped polyline of two points, drawn with
-// the offsets, origin corrections, window, colour and style. Lines outside the window
-// are not tried. A spacing of 0 or less draws nothing; one smaller than a device unit
-// is refused with "HATCH SPACING TOO SMALL-ABORTING HATCH" at the text cursor.
-void hatchPolygon(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device, std::span<const float> x,
-                  std::span<const float> y, float angle, float spacing, float xOffset, float yOffset, float originX,
-                  float originY, const PlotWindow& window, int colour, int style);
+// Hatches the polygon (plot inches) on the plot with lines at angle degrees
+// counter-clockwise from the x axis, spacing inches apart, the first half a spacing
+// inside the polygon's extent across them; each line piece is a clipped polyline of
+// two points (drawClippedPolyline) in the colour. Lines outside the plot's window are
+// not tried. A spacing of 0 or less draws nothing; one smaller than a device unit is
+// refused with "HATCH SPACING TOO SMALL-ABORTING HATCH" at the text cursor.
+void hatchPolygon(platform::Pc& pc, const PlotSettings& plot, std::span<const float> x, std::span<const float> y,
+                  float angle, float spacing, int colour);
 
 // Fills the polygon (device units) with horizontal lines 8 units apart, solid, not
 // clipped: each piece a move in the colour and a draw.

@@ -3,18 +3,19 @@
 #include <algorithm>
 
 #include "borelib/clipping.h"
+#include "borelib/device.h"
 #include "borelib/hatching.h"
 #include "borelib/symbols.h"
 
 namespace borelib {
 
-void fillPolygonWithSymbols(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device,
-                            std::span<const float> x, std::span<const float> y, float xSpacing, float ySpacing,
-                            float xOffset, float yOffset, float originX, float originY, const PlotWindow& window,
-                            std::string_view randomRotate, int symbol, float scale, const SymbolTables& symbols,
+void fillPolygonWithSymbols(platform::Pc& pc, const PlotSettings& plot, std::span<const float> x,
+                            std::span<const float> y, const SymbolPattern& pattern, const SymbolTables& symbols,
                             const FontArray& font, int colour, std::minstd_rand& random) {
+  const float xSpacing = pattern.xSpacing, ySpacing = pattern.ySpacing;
+  const PlotWindow& window = plot.window;
   if (!(ySpacing > 0) || !(xSpacing > 0)) return;
-  if (!fillSpacingDrawn(pc, units, ySpacing) || !fillSpacingDrawn(pc, units, xSpacing)) return;
+  if (!fillSpacingDrawn(pc, plot.units, ySpacing) || !fillSpacingDrawn(pc, plot.units, xSpacing)) return;
   const std::size_t n = std::min(x.size(), y.size());
   auto [low, high] = polygonYRange(y.first(n));
   if (low < window.minY) low = window.minY;
@@ -35,14 +36,13 @@ void fillPolygonWithSymbols(platform::Pc& pc, const qvcommon::PlotUnits& units, 
       for (float xp = xa + 0.5f * xSpacing; xp <= xb - 0.5f * xSpacing;) {
         if (regionCode(xp, lineY, window) == 0) {
           float angle = 0;
-          if (randomRotate == "Y") {
+          if (pattern.randomRotate) {
             double u =
                 static_cast<double>(random() - random.min()) / (static_cast<double>(random.max() - random.min()) + 1);
             angle = static_cast<float>(u * 6.2831853);
           }
-          drawSymbol(pc, device, qvcommon::toPlotUnits(units, xp + xOffset, originX),
-                     qvcommon::toPlotUnits(units, lineY + yOffset, originY), symbol, symbols, font, scale, angle,
-                     colour, 0);
+          drawSymbol(pc, plot.device, deviceX(plot, xp), deviceY(plot, lineY), pattern.symbol, symbols, font,
+                     pattern.scale, angle, colour, 0);
         }
         const float nextX = xp + xSpacing;
         if (!(nextX > xp)) return;

@@ -4,22 +4,31 @@
 
 #include <random>
 #include <span>
-#include <string_view>
 
 #include "borelib/plot_state.h"
 #include "platform/pc.h"
-#include "qvcommon/numeric_helpers.h"
 
 namespace borelib {
 
-// Fills the polygon (plot inches) with symbols in rows ySpacing / 2 apart, xSpacing
-// apart along a row, each position inside the window drawn with label value 0 and
-// angle 0, or a random angle from random when randomRotate is "Y". A spacing of 0 or
-// less draws nothing; one smaller than a device unit is refused as in hatchPolygon.
-void fillPolygonWithSymbols(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device,
-                            std::span<const float> x, std::span<const float> y, float xSpacing, float ySpacing,
-                            float xOffset, float yOffset, float originX, float originY, const PlotWindow& window,
-                            std::string_view randomRotate, int symbol, float scale, const SymbolTables& symbols,
+// What a symbol fill lays down: the symbol number and its scale (device units per
+// symbol unit), the spacing of the symbols along a row and the spacing that sets the
+// rows (inches), and whether each symbol is turned at random.
+struct SymbolPattern {
+  int symbol = 0;
+  float scale = 0;
+  float xSpacing = 0;
+  float ySpacing = 0;
+  bool randomRotate = false;
+};
+
+// Fills the polygon (plot inches) on the plot with the pattern's symbols in rows
+// ySpacing / 2 apart, xSpacing apart along a row; each position inside the plot's
+// window is placed on the device (deviceX, deviceY) and its symbol drawn in the colour
+// with label value 0 and angle 0, or with a random angle from random when the pattern
+// says so. A spacing of 0 or less draws nothing; one smaller than a device unit is
+// refused as in hatchPolygon.
+void fillPolygonWithSymbols(platform::Pc& pc, const PlotSettings& plot, std::span<const float> x,
+                            std::span<const float> y, const SymbolPattern& pattern, const SymbolTables& symbols,
                             const FontArray& font, int colour, std::minstd_rand& random);
 
 }  // namespace borelib

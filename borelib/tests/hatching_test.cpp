@@ -13,7 +13,6 @@ namespace {
 using testing::expectValidHpgl;
 using testing::HpglFile;
 using testing::hpglLines;
-using testing::kPlotter;
 using testing::kWindow;
 
 struct Polygon {
@@ -48,7 +47,7 @@ class Hatch : public ::testing::TestWithParam<HatchCase> {};
 TEST_P(Hatch, DrawsItsLinesBackAndForthClippedToTheWindow) {
   const HatchCase& c = GetParam();
   HpglFile file;
-  hatchPolygon(file.pc(), kPlotter, "D", c.polygon.x, c.polygon.y, c.angle, c.spacing, 0, 0, 0, 0, c.window, 1, 0);
+  hatchPolygon(file.pc(), testing::diskPlot(c.window), c.polygon.x, c.polygon.y, c.angle, c.spacing, 1);
   std::string text = file.text();
   EXPECT_EQ(text, c.expected);
   if (!text.empty()) expectValidHpgl(text);
@@ -114,8 +113,7 @@ TEST(HatchPolygon, TellsWhyItStops) {
     HpglFile file;
     std::string printed;
     file.pc().screen.setTeeHook([&](std::string_view t) { printed += t; });
-    hatchPolygon(file.pc(), kPlotter, "D", c.polygon.x, c.polygon.y, 0, c.spacing, 0, 0, 0, 0, PlotWindow{0, 20, 0, 8},
-                 1, 0);
+    hatchPolygon(file.pc(), testing::diskPlot(PlotWindow{0, 20, 0, 8}), c.polygon.x, c.polygon.y, 0, c.spacing, 1);
     EXPECT_EQ(printed, c.message ? std::string(c.message) + "\n" : "") << c.spacing;
     if (c.spacing == 0.001f) {
       std::string text = file.text();

@@ -14,8 +14,6 @@ namespace {
 
 using testing::HpglFile;
 using testing::hpglLines;
-using testing::kPlotter;
-using testing::kWindow;
 
 struct Polygon {
   std::vector<float> x, y;
@@ -42,15 +40,15 @@ TEST(FillPolygonWithSymbols, PutsSymbolsAlongOddLinesInsideThePolygon) {
   };
   for (const auto& c : cases) {
     HpglFile file;
-    fillPolygonWithSymbols(file.pc(), kPlotter, "D", square.x, square.y, c.xSpacing, c.ySpacing, 0, 0, 0, 0, kWindow,
-                           "N", 1, 10, symbols, font, 1, random);
+    fillPolygonWithSymbols(file.pc(), testing::diskPlot(), square.x, square.y,
+                           SymbolPattern{1, 10, c.xSpacing, c.ySpacing, false}, symbols, font, 1, random);
     EXPECT_EQ(file.text(), c.expected) << c.xSpacing << " " << c.ySpacing;
   }
   // Turned at random: a symbol of one unit's move lands 10 units from its place.
   symbols.instructions = {SymbolInstruction{1, 1, 0}};
   symbols.headers[0].count = 1;
   HpglFile file;
-  fillPolygonWithSymbols(file.pc(), kPlotter, "D", square.x, square.y, 0.5f, 1, 0, 0, 0, 0, kWindow, "Y", 1, 10,
+  fillPolygonWithSymbols(file.pc(), testing::diskPlot(), square.x, square.y, SymbolPattern{1, 10, 0.5f, 1, true},
                          symbols, font, 1, random);
   std::string text = file.text();
   std::regex position("PA ?(-?\\d+),(-?\\d+);");
