@@ -11,13 +11,12 @@
 namespace borelib {
 
 // What a symbol fill lays down: the symbol number and its scale (device units per
-// symbol unit), the spacing of the symbols along a row and the spacing that sets the
-// rows (inches), and whether each symbol is turned at random.
+// symbol unit), the spacings in inches, and whether each symbol is turned at random.
 struct SymbolPattern {
   int symbol = 0;
   float scale = 0;
-  float xSpacing = 0;
-  float ySpacing = 0;
+  // Between the symbols along a row, and twice the distance between the rows.
+  float xSpacing = 0, ySpacing = 0;
   bool randomRotate = false;
 };
 
