@@ -75,8 +75,8 @@ void readThroughLibrary(benchmark::State& state, bool corrected) {
     for (float r = 2; r <= header.wellCount + 1; r += 1) {
       biolib::WellRecord well = db.readWell(r);
       float top = well.topElevation, shift = 0;
-      int count = db.readBeds(well.firstBedRecord, well.lastBedRecord, beds, corrected, corrected, well.plunge, top,
-                              shift);
+      int count =
+          db.readBeds(well.firstBedRecord, well.lastBedRecord, beds, corrected, corrected, well.plunge, top, shift);
       sum += beds.bedBottoms[static_cast<std::size_t>(count - 1)] + static_cast<double>(beds.bedIds[0][3]);
     }
     db.close();

@@ -25,6 +25,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "qvcommon/channels.h"
 
 namespace biolib {
 
@@ -41,10 +42,10 @@ inline constexpr int kTitleWidth = 36;
 inline constexpr int kMainBedCapacity = 250;
 inline constexpr int kUtilityBedCapacity = 400;
 
-inline constexpr int kInputIndexChannel = 2;
-inline constexpr int kInputBedChannel = 3;
-inline constexpr int kOutputIndexChannel = 4;
-inline constexpr int kOutputBedChannel = 5;
+inline constexpr int kInputIndexChannel = qvcommon::kIndexChannel;
+inline constexpr int kInputBedChannel = qvcommon::kBedChannel;
+inline constexpr int kOutputIndexChannel = qvcommon::kOutputIndexChannel;
+inline constexpr int kOutputBedChannel = qvcommon::kOutputBedChannel;
 
 struct LatLon {
   double latitude = 0;
@@ -52,11 +53,11 @@ struct LatLon {
 };
 
 struct DataBaseHeader {
-  float wellCount = 0;      // well records, deleted and replaced ones included
-  float headerWord2 = 0;    // carried from writer to writer; 1 in data bases the main program starts
+  float wellCount = 0;    // well records, deleted and replaced ones included
+  float headerWord2 = 0;  // carried from writer to writer; 1 in data bases the main program starts
   float lastBedRecord = kNoBedsLastRecord;
-  float variableCount = 0;  // meaningful numeric variables per bed, 0 to 5
-  std::string title;        // 36 characters when read
+  float variableCount = 0;          // meaningful numeric variables per bed, 0 to 5
+  std::string title;                // 36 characters when read
   std::array<LatLon, 4> corners{};  // NW, SW, SE, NE
 };
 
@@ -126,8 +127,7 @@ class BedRunTooLong : public platform::BasicError {
 
 class DataBase {
  public:
-  DataBase(platform::FileChannels& files, int indexChannel = kInputIndexChannel,
-           int bedChannel = kInputBedChannel);
+  DataBase(platform::FileChannels& files, int indexChannel = kInputIndexChannel, int bedChannel = kInputBedChannel);
   // Closes the pair if this object opened it and close() was not called since. Errors
   // are swallowed there; the write routines have reported theirs already.
   ~DataBase();

@@ -31,7 +31,8 @@ T getLittleEndian(std::span<const std::uint8_t> image, std::size_t at) {
   if constexpr (std::endian::native == std::endian::little) {
     std::memcpy(&bits, image.data() + at, sizeof bits);
   } else {
-    for (std::size_t i = 0; i < sizeof(Bits); ++i) bits |= static_cast<Bits>(static_cast<Bits>(image[at + i]) << (8 * i));
+    for (std::size_t i = 0; i < sizeof(Bits); ++i)
+      bits |= static_cast<Bits>(static_cast<Bits>(image[at + i]) << (8 * i));
   }
   return std::bit_cast<T>(bits);
 }

@@ -24,8 +24,7 @@ void appendWell(DataBase& db, DataBaseHeader& header, const WellRecord& well) {
   header = next;
 }
 
-WellRecord appendWellWithBeds(DataBase& db, DataBaseHeader& header, WellRecord well, const BedArrays& beds,
-                              int count) {
+WellRecord appendWellWithBeds(DataBase& db, DataBaseHeader& header, WellRecord well, const BedArrays& beds, int count) {
   DataBaseHeader next = header;
   well.firstBedRecord = header.lastBedRecord + 1;
   well.lastBedRecord = header.lastBedRecord + static_cast<float>(count);
@@ -36,8 +35,8 @@ WellRecord appendWellWithBeds(DataBase& db, DataBaseHeader& header, WellRecord w
   return well;
 }
 
-WellRecord rewriteWithNewRun(DataBase& db, DataBaseHeader& header, float record, WellRecord well,
-                             const BedArrays& beds, int count) {
+WellRecord rewriteWithNewRun(DataBase& db, DataBaseHeader& header, float record, WellRecord well, const BedArrays& beds,
+                             int count) {
   DataBaseHeader next = header;
   well.firstBedRecord = header.lastBedRecord + 1;
   well.lastBedRecord = header.lastBedRecord + static_cast<float>(count);

@@ -28,15 +28,14 @@ void appendWell(DataBase& db, DataBaseHeader& header, const WellRecord& well);
 // then the well as record WellCount + 2 pointing at that run, then the header with
 // both counts raised. With count 0 the well's FirstBedRecord is one above its
 // LastBedRecord. Returns the well as written.
-WellRecord appendWellWithBeds(DataBase& db, DataBaseHeader& header, WellRecord well, const BedArrays& beds,
-                              int count);
+WellRecord appendWellWithBeds(DataBase& db, DataBaseHeader& header, WellRecord well, const BedArrays& beds, int count);
 
 // Writes the well's beds anew as a run from LastBedRecord + 1, rewrites the well in
 // its record pointing at that run, then the header with the new LastBedRecord. The
 // well's earlier run stays in the file, no longer referenced. Returns the well as
 // written.
-WellRecord rewriteWithNewRun(DataBase& db, DataBaseHeader& header, float record, WellRecord well,
-                             const BedArrays& beds, int count);
+WellRecord rewriteWithNewRun(DataBase& db, DataBaseHeader& header, float record, WellRecord well, const BedArrays& beds,
+                             int count);
 
 // Writes back a well that was edited, read from its record with storedCount beds and
 // now holding count. When it has not grown, its run and record are rewritten in place

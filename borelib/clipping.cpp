@@ -22,18 +22,21 @@ constexpr int kMaxClipSteps = 16;
 
 int regionCode(float x, float y, const PlotWindow& w) {
   int code = 0;
-  if (w.minX > x) code += 1;
-  else if (x > w.maxX) code += 2;
-  if (w.minY > y) code += 4;
-  else if (y > w.maxY) code += 8;
+  if (w.minX > x)
+    code += 1;
+  else if (x > w.maxX)
+    code += 2;
+  if (w.minY > y)
+    code += 4;
+  else if (y > w.maxY)
+    code += 8;
   return code;
 }
 
-void drawClippedPolyline(platform::Pc& pc, const qv::PlotUnits& units, std::string_view device,
-                         std::span<const float> x, std::span<const float> y, float xOffset, float yOffset,
-                         float originX, float originY, const PlotWindow& w, int colour, int style) {
-  auto deviceX = [&](float v) { return qv::toPlotUnits(units, v + xOffset, originX); };
-  auto deviceY = [&](float v) { return qv::toPlotUnits(units, v + yOffset, originY); };
+void drawClippedPolyline(platform::Pc& pc, const PlotSettings& plot, std::span<const float> x, std::span<const float> y,
+                         int colour) {
+  const PlotWindow& w = plot.window;
+  const std::string_view device = plot.device;
   // The end of the previous segment; far off, so the first visible segment moves.
   Point last{-1E+23f, -1E+23f};
   std::size_t count = std::min(x.size(), y.size());
@@ -70,8 +73,8 @@ void drawClippedPolyline(platform::Pc& pc, const qv::PlotUnits& units, std::stri
     }
     if (visible) {
       if (reversed) std::swap(a, b);
-      if (a.x != last.x || a.y != last.y) penMove(pc, device, deviceX(a.x), deviceY(a.y), colour);
-      penDraw(pc, device, deviceX(b.x), deviceY(b.y), colour, style);
+      if (a.x != last.x || a.y != last.y) penMove(pc, device, deviceX(plot, a.x), deviceY(plot, a.y), colour);
+      penDraw(pc, device, deviceX(plot, b.x), deviceY(plot, b.y), colour, plot.screenLineStyle);
     }
     last = b;
   }

@@ -2,18 +2,18 @@
 
 #include <array>
 
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 
 namespace borelib {
 
 std::string promptDataBaseName(platform::Pc& pc) {
   auto& s = pc.screen;
-  static constexpr std::array kinds{qv::ItemKind::String};
+  static constexpr std::array kinds{qvcommon::ItemKind::String};
   for (;;) {
     s.locate(25, 1);
     s.write(std::string(78, ' '));
     s.locate(25, 1);
-    std::string name = qv::inputItems(pc, "ENTER DATA BASE NAME: ", kinds, false).front().text;
+    std::string name = qvcommon::inputItems(pc, "ENTER DATA BASE NAME: ", kinds, false).front().text;
     if (name.find(' ') == std::string::npos) return name;
     s.locate(22, 1);
     s.write("ENTRY CONTAINS A BLANK. AN INVALID DOS FILENAME");

@@ -4,14 +4,11 @@
 #include <string>
 
 #include "platform/error.h"
-#include "qvbore/common/number_format.h"
-#include "qvbore/common/print_using.h"
+#include "qvcommon/number_format.h"
+#include "qvcommon/print_using.h"
 
 namespace borelib {
 namespace {
-
-bool isScreen(std::string_view device) { return device == "S"; }
-bool isHpgl(std::string_view device) { return device == "P" || device == "D"; }
 
 void checkHpglRange(std::int32_t v, std::string_view what) {
   if (v < -32768 || v > 32767)
@@ -24,9 +21,9 @@ void checkHpglRange(std::int32_t v, std::string_view what) {
 std::string positionLine(std::int32_t x, std::int32_t y) {
   checkHpglRange(x, "x");
   checkHpglRange(y, "y");
-  std::string ys = qv::numberText(y);
+  std::string ys = qvcommon::numberText(y);
   if (!ys.empty() && ys[0] == ' ') ys.erase(0, 1);
-  return "PA" + qv::numberText(x) + "," + ys + ";";
+  return "PA" + qvcommon::numberText(x) + "," + ys + ";";
 }
 
 std::uint16_t dashWord(int style) { return style == 0 ? 0xFFFF : static_cast<std::uint16_t>(style & 0xFFFF); }
@@ -68,6 +65,14 @@ std::int32_t deviceCoordinate(std::int64_t v) {
   return static_cast<std::int32_t>(v);
 }
 
+std::int32_t deviceX(const PlotSettings& plot, float x) {
+  return qvcommon::toPlotUnits(plot.units, x + plot.placement.xOffset, plot.placement.origin.x);
+}
+
+std::int32_t deviceY(const PlotSettings& plot, float y) {
+  return qvcommon::toPlotUnits(plot.units, y + plot.placement.yOffset, plot.placement.origin.y);
+}
+
 int screenStyleForPattern(int patternNumber) {
   switch (patternNumber) {
     case 1: return 0xCCCC;
@@ -87,7 +92,7 @@ int selectLineType(platform::Pc& pc, std::string_view device, int index, const L
     return 0;
   }
   const LineType& t = lineTypes[static_cast<std::size_t>(index - 1)];
-  if (isHpgl(device)) writeHpgl(pc, qv::formatUsing("LT ##, ###.###;", {std::int32_t{t.number}, t.percent}));
+  if (isHpgl(device)) writeHpgl(pc, qvcommon::formatUsing("LT ##, ###.###;", {std::int32_t{t.number}, t.percent}));
   return screenStyleForPattern(t.number);
 }
 
@@ -102,7 +107,7 @@ void drawCircle(platform::Pc& pc, std::string_view device, std::int32_t x, std::
   } else if (isHpgl(device)) {
     checkHpglRange(radius, "radius");
     // The radius as a printed number: sign position, digits, one blank.
-    writeHpgl(pc, "CI" + qv::freeForm(radius) + ",5;");
+    writeHpgl(pc, "CI" + qvcommon::freeForm(radius) + ",5;");
   }
 }
 

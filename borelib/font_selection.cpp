@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "borelib/device.h"
 #include "borelib/stroke_font.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/guarded.h"
-#include "qvbore/common/number_format.h"
+#include "qvcommon/console.h"
+#include "qvcommon/guarded.h"
+#include "qvcommon/number_format.h"
 
 namespace borelib {
 namespace {
@@ -16,13 +17,13 @@ constexpr int kNoStandardFont = 1;
 }  // namespace
 
 std::string fontFileName(std::string_view configDir, int font) {
-  std::string number = qv::numberText(static_cast<std::int32_t>(font));
+  std::string number = qvcommon::numberText(static_cast<std::int32_t>(font));
   std::erase(number, ' ');
   return std::string(configDir) + number + ".FNT";
 }
 
 int plotMessageRow(std::string_view device, int promptRow, int lastTextRow) {
-  return device == "S" ? lastTextRow : promptRow;
+  return isScreen(device) ? lastTextRow : promptRow;
 }
 
 void selectFont(platform::Pc& pc, std::string_view configDir, int& currentFont, int& wantedFont, FontArray& font,
@@ -30,7 +31,7 @@ void selectFont(platform::Pc& pc, std::string_view configDir, int& currentFont, 
   if (currentFont == wantedFont) return;
   for (;;) {
     std::string name = fontFileName(configDir, wantedFont);
-    qv::guarded(
+    qvcommon::guarded(
         errorFlag, [&] { pc.files.open(kFontChannel, name, platform::FileMode::Input); },
         [&](int) {
           pc.screen.line("AN ERROR HAS OCCURRED IN OPEN OF FONT FILE " + name);
@@ -46,7 +47,7 @@ void selectFont(platform::Pc& pc, std::string_view configDir, int& currentFont, 
     wantedFont = 0;
   }
   int row = std::min(messageRow, pc.screen.rows());
-  qv::clearArea(pc, row, 1, row, 79);
+  qvcommon::clearArea(pc, row, 1, row, 79);
   const std::string message = "STANDARD FONT 0 NOT AVAILABLE - PROGRAM STOPPING";
   pc.screen.write(message);
   pc.addExitMessage(message);

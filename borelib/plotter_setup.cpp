@@ -5,8 +5,8 @@
 
 #include "borelib/device.h"
 #include "platform/error.h"
-#include "qvbore/common/number_format.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/number_format.h"
+#include "qvcommon/text_items.h"
 
 namespace borelib {
 namespace {
@@ -15,7 +15,7 @@ const std::string kBufferQuery = "\x1b.L";
 
 // One number of the plotter's reply.
 double readReply(platform::Pc& pc) {
-  qv::ItemReader reader(pc.files.input(kHpglChannel));
+  qvcommon::ItemReader reader(pc.files.input(kHpglChannel));
   return reader.readNumber();
 }
 
@@ -23,7 +23,7 @@ double readReply(platform::Pc& pc) {
 
 OriginCorrection initPlotter(platform::Pc& pc, std::string_view device, std::string_view rotate,
                              LineTypeTable& lineTypes, float velocity, float force, ScalingPoints& p) {
-  const bool plotter = device == "P";
+  const bool plotter = isPlotter(device);
   if (plotter) {
     writeHpgl(pc, "IN;" + kBufferQuery);
     // The answer is only waited for: the plotter has finished its initialisation.
@@ -44,7 +44,7 @@ OriginCorrection initPlotter(platform::Pc& pc, std::string_view device, std::str
     readReply(pc);
     pc.pauseSeconds(1);
     writeHpgl(pc, "OP;");
-    qv::ItemReader reader(pc.files.input(kHpglChannel));
+    qvcommon::ItemReader reader(pc.files.input(kHpglChannel));
     p.p1x = reader.readSingle();
     p.p1y = reader.readSingle();
     p.p2x = reader.readSingle();
@@ -64,8 +64,8 @@ OriginCorrection initPlotter(platform::Pc& pc, std::string_view device, std::str
   }
 
   writeHpgl(pc, "SS;");
-  writeHpgl(pc, "VS " + qv::numberText(velocity) + ";");
-  writeHpgl(pc, "FS " + qv::numberText(force) + ";");
+  writeHpgl(pc, "VS " + qvcommon::numberText(velocity) + ";");
+  writeHpgl(pc, "FS " + qvcommon::numberText(force) + ";");
 
   float dx = p.p2x - p.p1x, dy = p.p2y - p.p1y;
   float diagonal = std::sqrt(dx * dx + dy * dy);

@@ -1,7 +1,7 @@
 #include "borelib/screen_config.h"
 
 #include "platform/error.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/text_items.h"
 
 namespace borelib {
 namespace {
@@ -42,7 +42,7 @@ int readScreenConfig(platform::Pc& pc, ScreenConfig& config) {
   // An empty file has no type: it is refused like a wrong one, with the same message
   // from the caller, rather than ending the program with a read error.
   try {
-    qv::ItemReader reader(files.input(kScreenConfigChannel));
+    qvcommon::ItemReader reader(files.input(kScreenConfigChannel));
     type = reader.readString();
   } catch (const platform::BasicError& e) {
     if (e.number() != platform::err::InputPastEnd) {

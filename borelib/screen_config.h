@@ -5,10 +5,11 @@
 
 #include "borelib/plot_state.h"
 #include "platform/pc.h"
+#include "qvcommon/channels.h"
 
 namespace borelib {
 
-inline constexpr int kScreenConfigChannel = 1;
+inline constexpr int kScreenConfigChannel = qvcommon::kControlChannel;
 
 // The values of a screen type ("CGAC", "EGAC" or "VGAC", capitals only); false for
 // any other text, leaving config unchanged.

@@ -7,7 +7,7 @@
 
 #include "borelib/device.h"
 #include "borelib/file_loading.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/text_items.h"
 
 namespace borelib {
 namespace {
@@ -19,10 +19,10 @@ struct Malformed {
   std::string reason;
 };
 
-std::int16_t readFontItem(qv::ItemReader& reader, long item) {
+std::int16_t readFontItem(qvcommon::ItemReader& reader, long item) {
   std::optional<double> value = reader.readNumberChecked();
   if (!value) throw Malformed{"ITEM " + std::to_string(item) + " IS NOT A NUMBER"};
-  double rounded = qv::roundHalfEven(*value);
+  double rounded = qvcommon::roundHalfEven(*value);
   if (!(rounded >= -32768 && rounded <= 32767))
     throw Malformed{"ITEM " + std::to_string(item) + " IS OUTSIDE -32768 TO 32767"};
   return static_cast<std::int16_t>(rounded);
@@ -46,7 +46,7 @@ void checkGlyphRecords(const std::vector<FontPair>& pairs) {
   }
 }
 
-std::int32_t nint(float v) { return qv::toLongInteger(v); }
+std::int32_t nint(float v) { return qvcommon::toLongInteger(v); }
 
 struct Glyph {
   std::size_t first = 0;  // index of the first point
@@ -73,7 +73,7 @@ std::optional<Glyph> findGlyph(const FontArray& font, int code) {
 LoadResult loadFontFile(platform::Pc& pc, std::string_view fileName, int& currentFont, int wantedFont,
                         FontArray& font) {
   platform::TextStream& in = pc.files.input(kFontChannel);
-  qv::ItemReader reader(in);
+  qvcommon::ItemReader reader(in);
   std::vector<FontPair> pairs;
   std::optional<Malformed> malformed;
   bool tooLarge = false;
@@ -99,7 +99,8 @@ LoadResult loadFontFile(platform::Pc& pc, std::string_view fileName, int& curren
     return reportLoadFailure(pc, kFontTooLarge,
                              {"CONTENTS OF FONT FILE EXCEEDS SIZE OF FONT ARRAY (MAX.4999 )", std::string(fileName)});
   if (malformed)
-    return reportLoadFailure(pc, kFontMalformed, {"INVALID FONT FILE " + std::string(fileName) + " - " + malformed->reason});
+    return reportLoadFailure(pc, kFontMalformed,
+                             {"INVALID FONT FILE " + std::string(fileName) + " - " + malformed->reason});
   pairs.push_back(FontPair{});
   font.pairs = std::move(pairs);
   currentFont = wantedFont;
@@ -107,7 +108,8 @@ LoadResult loadFontFile(platform::Pc& pc, std::string_view fileName, int& curren
 }
 
 void drawText(platform::Pc& pc, std::string_view device, std::int32_t x, std::int32_t y, std::string_view text,
-              const FontArray& font, int angle, int slant, int width, int height, int colour) {
+              const FontArray& font, const TextStyle& style, int colour) {
+  const auto [angle, slant, width, height] = style;
   const float a = static_cast<float>(angle) * kRadiansPerDegree;
   const std::int32_t advanceX = nint(static_cast<float>(width) * 1.5f * std::cos(a));
   const std::int32_t advanceY = nint(static_cast<float>(width) * 1.5f * std::sin(a));

@@ -13,10 +13,11 @@
 
 #include "borelib/plot_state.h"
 #include "platform/pc.h"
+#include "qvcommon/channels.h"
 
 namespace borelib {
 
-inline constexpr int kSymbolChannel = 1;
+inline constexpr int kSymbolChannel = qvcommon::kControlChannel;
 
 // Load statuses: 1 a table limit is exceeded (2000 instructions, 199 symbols, 50
 // instructions in one symbol, 100 vertices in one polygon); 2 an unknown opcode; 3

@@ -3,8 +3,8 @@
 #include <zlib.h>
 
 #include <map>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/cp437.h"
@@ -62,8 +62,7 @@ std::unique_ptr<BitmapFont> BitmapFont::load(const std::string& path) {
   } else {
     return nullptr;
   }
-  if (width != 8 || charSize == 0 || charSize > 64 || glyphs == 0 ||
-      headerSize + glyphs * charSize > d.size())
+  if (width != 8 || charSize == 0 || charSize > 64 || glyphs == 0 || headerSize + glyphs * charSize > d.size())
     return nullptr;
 
   auto font = std::unique_ptr<BitmapFont>(new BitmapFont);
@@ -81,16 +80,29 @@ std::unique_ptr<BitmapFont> BitmapFont::load(const std::string& path) {
       while (pos < d.size()) {
         if (psf2) {
           std::uint8_t b = d[pos];
-          if (b == 0xFF) { ++pos; break; }
-          if (b == 0xFE) { ++pos; inSequence = true; continue; }
+          if (b == 0xFF) {
+            ++pos;
+            break;
+          }
+          if (b == 0xFE) {
+            ++pos;
+            inSequence = true;
+            continue;
+          }
           char32_t cp = decodeUtf8(d, pos, d.size());
           if (!inSequence) byCodePoint.emplace(cp, g);
         } else {
-          if (pos + 1 >= d.size()) { pos = d.size(); break; }
+          if (pos + 1 >= d.size()) {
+            pos = d.size();
+            break;
+          }
           std::uint16_t v = static_cast<std::uint16_t>(d[pos] | (d[pos + 1] << 8));
           pos += 2;
           if (v == 0xFFFF) break;
-          if (v == 0xFFFE) { inSequence = true; continue; }
+          if (v == 0xFFFE) {
+            inSequence = true;
+            continue;
+          }
           if (!inSequence) byCodePoint.emplace(v, g);
         }
       }

@@ -68,7 +68,8 @@ DirectoryListing listDirectory(std::string_view dosPattern) {
   ::closedir(d);
   std::sort(listing.names.begin(), listing.names.end());
   struct statvfs vfs;
-  if (::statvfs(dir.c_str(), &vfs) == 0) listing.freeBytes = static_cast<unsigned long long>(vfs.f_bavail) * vfs.f_frsize;
+  if (::statvfs(dir.c_str(), &vfs) == 0)
+    listing.freeBytes = static_cast<unsigned long long>(vfs.f_bavail) * vfs.f_frsize;
   return listing;
 }
 

@@ -101,7 +101,9 @@ class TextOutputChannel : public Channel, public PrintSink {
   }
   int column() const override { return column_; }
   int width() const override { return INT_MAX; }
-  void close() override { flushAndClose(fd_, path_, [this] { flush(); }); }
+  void close() override {
+    flushAndClose(fd_, path_, [this] { flush(); });
+  }
 
  private:
   static constexpr std::size_t kFlushSize = 1 << 16;
@@ -155,8 +157,9 @@ class RandomChannel : public Channel, public RecordFile {
     check(record, image.size());
     if (cached(record)) std::memcpy(cache_.data() + cacheOffset(record), image.data(), image.size());
     long gathered = static_cast<long>(pending_.size()) / length_;
-    bool joins = !pending_.empty() && record >= pendingFirst_ &&
-                 (record < pendingFirst_ + gathered || (record == pendingFirst_ + gathered && gathered < blockRecords_));
+    bool joins =
+        !pending_.empty() && record >= pendingFirst_ &&
+        (record < pendingFirst_ + gathered || (record == pendingFirst_ + gathered && gathered < blockRecords_));
     if (!joins) {
       flush();
       pendingFirst_ = record;
@@ -187,7 +190,9 @@ class RandomChannel : public Channel, public RecordFile {
     }
     pending_.clear();
   }
-  void close() override { flushAndClose(fd_, path_, [this] { flush(); }); }
+  void close() override {
+    flushAndClose(fd_, path_, [this] { flush(); });
+  }
 
  private:
   static constexpr long kBlockBytes = 1L << 16;
@@ -238,9 +243,8 @@ bool isReservedDeviceName(std::string_view name) {
     if (c == ':') break;
     head += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
-  return head == "COM1" || head == "COM2" || head == "COM3" || head == "COM4" || head == "LPT1" ||
-         head == "LPT2" || head == "LPT3" || head == "PRN" || head == "AUX" || head == "CON" ||
-         head == "SCRN" || head == "KYBD";
+  return head == "COM1" || head == "COM2" || head == "COM3" || head == "COM4" || head == "LPT1" || head == "LPT2" ||
+         head == "LPT3" || head == "PRN" || head == "AUX" || head == "CON" || head == "SCRN" || head == "KYBD";
 }
 
 }  // namespace
@@ -293,9 +297,7 @@ void FileChannels::open(int channel, std::string_view dosName, FileMode mode, in
   std::string path = hostPath(dosName);
   std::unique_ptr<Channel> opened;
   switch (mode) {
-    case FileMode::Input:
-      opened = std::make_unique<TextInputChannel>(path);
-      break;
+    case FileMode::Input: opened = std::make_unique<TextInputChannel>(path); break;
     case FileMode::Output:
       opened = std::make_unique<TextOutputChannel>(openFd(path, O_WRONLY | O_CREAT | O_TRUNC), path);
       break;

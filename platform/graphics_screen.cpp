@@ -18,11 +18,10 @@ constexpr GraphicsMode kModes[] = {
 };
 
 // The 16 standard colours of the PC display.
-constexpr Rgb kPalette[16] = {
-    {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-    {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-    {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-    {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255}};
+constexpr Rgb kPalette[16] = {{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
+                              {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
+                              {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
+                              {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
 
 // Lines are rasterised pixel by pixel; an end point farther off the screen than this
 // is first brought back along the line, so a wild coordinate costs no time.
@@ -161,8 +160,10 @@ void GraphicsScreen::rasterLine(double px0, double py0, double px1, double py1, 
         continue;
       }
       double t = q[i] / p[i];
-      if (p[i] < 0) t0 = std::max(t0, t);
-      else t1 = std::min(t1, t);
+      if (p[i] < 0)
+        t0 = std::max(t0, t);
+      else
+        t1 = std::min(t1, t);
       if (t0 > t1) return;
     }
     double nx0 = px0 + t0 * dx, ny0 = py0 + t0 * dy;

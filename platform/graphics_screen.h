@@ -21,8 +21,8 @@ namespace platform {
 class BitmapFont;
 
 struct GraphicsMode {
-  int number;      // the screen mode number the programs select: 2, 9 or 12
-  int width;       // pixels
+  int number;  // the screen mode number the programs select: 2, 9 or 12
+  int width;   // pixels
   int height;
   int colours;     // 2 or 16
   int cellHeight;  // pixel rows of a text cell; cells are 8 pixels wide

@@ -29,8 +29,7 @@ struct ProgramExit {
 class Pc {
  public:
   using BackendFactory = std::function<std::unique_ptr<Backend>(TextScreen&)>;
-  Pc(BackendFactory backend, std::unique_ptr<Clock> clock, Environment environment,
-     std::string printerSetting);
+  Pc(BackendFactory backend, std::unique_ptr<Clock> clock, Environment environment, std::string printerSetting);
   ~Pc();
   Pc(const Pc&) = delete;
   Pc& operator=(const Pc&) = delete;
@@ -80,8 +79,8 @@ std::unique_ptr<Pc> makeProcessPc(int argc, char** argv);
 
 // A Pc for tests: the keys are given, the screens written are appended to *screens
 // (when not null), pauses take no time.
-std::unique_ptr<Pc> makeScriptedPc(std::string keys, std::string* screens = nullptr,
-                                   Environment environment = {}, std::string printerSetting = {});
+std::unique_ptr<Pc> makeScriptedPc(std::string keys, std::string* screens = nullptr, Environment environment = {},
+                                   std::string printerSetting = {});
 
 // Program entry: make the process's Pc and run the program on it.
 int runProgram(int argc, char** argv, const std::function<void(Pc&)>& program);

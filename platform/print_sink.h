@@ -22,7 +22,10 @@ class PrintSink {
   // Move to the start of the next print zone, or to a new line when there is none.
   void zone();
   // Text followed by a line end.
-  void line(std::string_view text) { write(text); lineEnd(); }
+  void line(std::string_view text) {
+    write(text);
+    lineEnd();
+  }
 };
 
 }  // namespace platform

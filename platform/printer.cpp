@@ -41,7 +41,10 @@ void Printer::send(std::string_view bytes) {
     int e = errno;
     std::FILE* f = out_;
     out_ = nullptr;
-    if (isPipe_) ::pclose(f); else std::fclose(f);
+    if (isPipe_)
+      ::pclose(f);
+    else
+      std::fclose(f);
     column_ = 1;
     raise(e == ENOSPC ? err::DiskFull : err::DeviceFault, setting_ + ": " + std::strerror(e));
   }

@@ -13,15 +13,17 @@
 
 namespace platform {
 
-ScriptedBackend::ScriptedBackend(TextScreen& screen, int inputFd,
-                                 std::function<void(const std::string&)> writeScreen, std::string snapshotFolder)
-    : screen_(screen), fd_(inputFd), writeScreen_(std::move(writeScreen)),
-      snapshotFolder_(std::move(snapshotFolder)) {}
+ScriptedBackend::ScriptedBackend(TextScreen& screen, int inputFd, std::function<void(const std::string&)> writeScreen,
+                                 std::string snapshotFolder)
+    : screen_(screen), fd_(inputFd), writeScreen_(std::move(writeScreen)), snapshotFolder_(std::move(snapshotFolder)) {}
 
 ScriptedBackend::ScriptedBackend(TextScreen& screen, std::string keys,
                                  std::function<void(const std::string&)> writeScreen, std::string snapshotFolder)
-    : screen_(screen), buffer_(keys.begin(), keys.end()), ended_(true),
-      writeScreen_(std::move(writeScreen)), snapshotFolder_(std::move(snapshotFolder)) {}
+    : screen_(screen),
+      buffer_(keys.begin(), keys.end()),
+      ended_(true),
+      writeScreen_(std::move(writeScreen)),
+      snapshotFolder_(std::move(snapshotFolder)) {}
 
 std::optional<unsigned char> ScriptedBackend::nextByte(bool wait) {
   if (buffer_.empty() && !ended_) {
@@ -52,10 +54,12 @@ namespace {
 
 std::optional<Key> tildeKey(int n) {
   switch (n) {
-    case 1: case 7: return keys::Home;
+    case 1:
+    case 7: return keys::Home;
     case 2: return keys::Insert;
     case 3: return keys::Delete;
-    case 4: case 8: return keys::End;
+    case 4:
+    case 8: return keys::End;
     case 5: return keys::PageUp;
     case 6: return keys::PageDown;
     case 11: return keys::F1;

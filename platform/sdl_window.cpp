@@ -47,8 +47,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const GraphicsScreen& picture) {
     h = std::min(720, desktop.h * 8 / 10);
     w = h * 4 / 3;
   }
-  parts->window = SDL_CreateWindow("qv graphics", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE);
+  parts->window =
+      SDL_CreateWindow("qv graphics", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
   if (!parts->window) return nullptr;
   parts->renderer = SDL_CreateRenderer(parts->window, -1, 0);
   if (!parts->renderer) return nullptr;
@@ -122,9 +122,7 @@ std::optional<Key> SdlWindow::handle(const void* raw) {
       // Closing the window is the same as an interrupt at the terminal.
       std::raise(SIGINT);
       return std::nullopt;
-    case SDL_WINDOWEVENT:
-      present(true);
-      return std::nullopt;
+    case SDL_WINDOWEVENT: present(true); return std::nullopt;
     case SDL_TEXTINPUT: {
       std::string pc = utf8ToCp437(e.text.text);
       if (pc.empty()) return std::nullopt;
@@ -138,7 +136,8 @@ std::optional<Key> SdlWindow::handle(const void* raw) {
         return std::nullopt;
       }
       switch (k) {
-        case SDLK_RETURN: case SDLK_KP_ENTER: return keys::Enter;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return keys::Enter;
         case SDLK_BACKSPACE: return keys::Backspace;
         case SDLK_ESCAPE: return keys::Escape;
         case SDLK_TAB: return Key(1, '\t');
@@ -157,8 +156,7 @@ std::optional<Key> SdlWindow::handle(const void* raw) {
           return std::nullopt;
       }
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

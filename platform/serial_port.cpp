@@ -70,8 +70,7 @@ bool knownOption(const std::string& option) {
 
 SerialSettings parseSerialDeviceText(std::string_view text) {
   std::string all = upperTrimmed(text);
-  if (all.size() < 5 || all.compare(0, 3, "COM") != 0 || all[3] < '1' || all[3] > '4' || all[4] != ':')
-    badText(text);
+  if (all.size() < 5 || all.compare(0, 3, "COM") != 0 || all[3] < '1' || all[3] > '4' || all[4] != ':') badText(text);
   SerialSettings s;
   s.port = all[3] - '0';
   std::vector<std::string> fields;
@@ -80,7 +79,8 @@ SerialSettings parseSerialDeviceText(std::string_view text) {
     std::size_t start = 0;
     for (;;) {
       std::size_t comma = rest.find(',', start);
-      fields.push_back(upperTrimmed(std::string_view(rest).substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+      fields.push_back(upperTrimmed(
+          std::string_view(rest).substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
       if (comma == std::string::npos) break;
       start = comma + 1;
     }
@@ -102,9 +102,12 @@ SerialSettings parseSerialDeviceText(std::string_view text) {
   }
   s.stopBits = s.speed <= 110 ? 2 : 1;
   if (auto f = field(3)) {
-    if (*f == "1") s.stopBits = 1;
-    else if (*f == "2" || *f == "1.5") s.stopBits = 2;
-    else badText(text);
+    if (*f == "1")
+      s.stopBits = 1;
+    else if (*f == "2" || *f == "1.5")
+      s.stopBits = 2;
+    else
+      badText(text);
   }
   for (std::size_t i = 4; i < fields.size(); ++i) {
     if (fields[i].empty()) continue;
@@ -264,7 +267,8 @@ std::unique_ptr<Channel> SerialPorts::open(std::string_view name, FileMode mode)
   termios t;
   if (::tcgetattr(fd, &t) == 0) {
     // Raw bytes both ways; the line settings from the device text.
-    t.c_iflag &= static_cast<tcflag_t>(~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | INPCK));
+    t.c_iflag &=
+        static_cast<tcflag_t>(~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | INPCK));
     t.c_oflag &= static_cast<tcflag_t>(~OPOST);
     t.c_lflag &= static_cast<tcflag_t>(~(ECHO | ECHONL | ICANON | ISIG | IEXTEN));
     t.c_cflag &= static_cast<tcflag_t>(~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS));

@@ -48,7 +48,8 @@ void SimulatedPlotter::take(char c) {
     return;
   }
   if (c != ';') {
-    if (!std::isspace(static_cast<unsigned char>(c))) instruction_ += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (!std::isspace(static_cast<unsigned char>(c)))
+      instruction_ += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return;
   }
   std::string op = instruction_.substr(0, 2);

@@ -21,7 +21,7 @@ namespace {
 
 // PC colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown, white) in
 // curses' order.
-constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 class TerminalBackend : public Backend {
@@ -122,8 +122,10 @@ class TerminalBackend : public Backend {
       window_.reset();
       return;
     }
-    if (window_) window_->show(*picture);
-    else window_ = SdlWindow::open(*picture);
+    if (window_)
+      window_->show(*picture);
+    else
+      window_ = SdlWindow::open(*picture);
   }
 
   void finish() override {
@@ -301,8 +303,6 @@ class TerminalBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeTerminalBackend(TextScreen& screen) {
-  return std::make_unique<TerminalBackend>(screen);
-}
+std::unique_ptr<Backend> makeTerminalBackend(TextScreen& screen) { return std::make_unique<TerminalBackend>(screen); }
 
 }  // namespace platform

@@ -16,9 +16,7 @@ void TextScreen::setRows(int rows) {
   notify();
 }
 
-Cell& TextScreen::at(int row, int column) {
-  return cells_[static_cast<std::size_t>((row - 1) * cols_ + (column - 1))];
-}
+Cell& TextScreen::at(int row, int column) { return cells_[static_cast<std::size_t>((row - 1) * cols_ + (column - 1))]; }
 
 const Cell& TextScreen::cell(int row, int column) const {
   return cells_[static_cast<std::size_t>((row - 1) * cols_ + (column - 1))];
@@ -58,8 +56,7 @@ void TextScreen::write(std::string_view text) {
 }
 
 void TextScreen::scrollUp(int top, int bottom) {
-  for (int r = top; r < bottom; ++r)
-    std::copy_n(&at(r + 1, 1), cols_, &at(r, 1));
+  for (int r = top; r < bottom; ++r) std::copy_n(&at(r + 1, 1), cols_, &at(r, 1));
   std::fill_n(&at(bottom, 1), cols_, Cell{' ', attr_});
   if (hooks_.scroll) hooks_.scroll(top, bottom);
 }

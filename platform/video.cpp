@@ -37,8 +37,9 @@ void Video::setMode(int mode) {
   text_.setScrollOnLastRow(false);
   text_.setColor(15, 0);
   text_.setRows(g->textRows);
-  text_.setTextHooks({[p](int row, int column, std::uint8_t ch, std::uint8_t attr) { p->drawCell(row, column, ch, attr); },
-                      [p](int top, int bottom) { p->scrollText(top, bottom); }, [p] { p->clear(); }});
+  text_.setTextHooks(
+      {[p](int row, int column, std::uint8_t ch, std::uint8_t attr) { p->drawCell(row, column, ch, attr); },
+       [p](int top, int bottom) { p->scrollText(top, bottom); }, [p] { p->clear(); }});
   backend_.showGraphics(p);
 }
 

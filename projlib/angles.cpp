@@ -3,14 +3,14 @@
 #include <array>
 #include <cmath>
 
-#include "qvbore/common/console.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/console.h"
+#include "qvcommon/text_items.h"
 
 namespace projlib {
 
 double dmsToDegrees(DmsSignMemory& memory, platform::PrintSink& messages, std::string& hemisphere, double degrees,
                     double minutes, double seconds) {
-  hemisphere = qv::upperCase(hemisphere);
+  hemisphere = qvcommon::upperCase(hemisphere);
   if (hemisphere == "N" || hemisphere == "E") {
     memory.sign = 1;
   } else if (hemisphere == "S" || hemisphere == "W") {
@@ -23,14 +23,14 @@ double dmsToDegrees(DmsSignMemory& memory, platform::PrintSink& messages, std::s
 
 void readLatLonDms(platform::Pc& pc, DmsSignMemory& memory, int channel, std::string_view fromFile, double& latitude,
                    double& longitude) {
-  using qv::ItemKind;
+  using qvcommon::ItemKind;
   static constexpr std::array kinds{ItemKind::Number, ItemKind::Number, ItemKind::Number, ItemKind::String,
                                     ItemKind::Number, ItemKind::Number, ItemKind::Number, ItemKind::String};
-  std::vector<qv::Item> items;
+  std::vector<qvcommon::Item> items;
   if (fromFile == "Y") {
-    qv::ItemReader reader(pc.files.input(channel));
+    qvcommon::ItemReader reader(pc.files.input(channel));
     for (ItemKind kind : kinds) {
-      qv::Item item;
+      qvcommon::Item item;
       if (kind == ItemKind::Number) {
         item.number = reader.readNumber();
       } else {
@@ -39,7 +39,7 @@ void readLatLonDms(platform::Pc& pc, DmsSignMemory& memory, int channel, std::st
       items.push_back(std::move(item));
     }
   } else {
-    items = qv::inputItems(pc, "DD,MM,SS,C,DDD,MM,SS,C: ", kinds, true, false);
+    items = qvcommon::inputItems(pc, "DD,MM,SS,C,DDD,MM,SS,C: ", kinds, true, false);
   }
   latitude = dmsToDegrees(memory, pc.screen, items[3].text, items[0].number, items[1].number, items[2].number);
   longitude = dmsToDegrees(memory, pc.screen, items[7].text, items[4].number, items[5].number, items[6].number);

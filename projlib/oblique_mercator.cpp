@@ -1,7 +1,7 @@
 // Oblique Mercator, code 7, its centre line given by two points.
 
 #include "projlib/projection_families.h"
-#include "qvbore/common/numeric_helpers.h"
+#include "qvcommon/numeric_helpers.h"
 
 namespace projlib {
 
@@ -27,7 +27,7 @@ Status ObliqueMercator::setUp(const Ellipsoid& ell, const ProjectionParameters& 
   b = std::sqrt(1 + es * cos2 * cos2 / (1 - es));
   aa = ell.a * b * k0 * r / w;
   double d = b * r / (cosPhi0 * std::sqrt(w));
-  double f = d + signOf(phi0) * std::sqrt(qv::maxDouble(d * d - 1, 0));
+  double f = d + signOf(phi0) * std::sqrt(qvcommon::maxDouble(d * d - 1, 0));
   ee = f * std::pow(conformalT(e, phi0, sinPhi0), b);
 
   double h = std::pow(conformalT(e, phi1, std::sin(phi1)), b);

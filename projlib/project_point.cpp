@@ -39,29 +39,19 @@ Status Projector::setUp(int code, const ProjectionParameters& p) {
   if (!usableParameters(code, p)) return &fault::kImproperEllipsoid;
   switch (code) {
     case 1:
-    case 6:
-      return transverseMercator_.setUp(ell, p, set_.transverseSphereLimit);
-    case 2:
-      return albers_.setUp(ell, p);
-    case 3:
-      return lambert_.setUp(ell, p);
-    case 4:
-      return mercator_.setUp(ell, p);
-    case 5:
-      return polyconic_.setUp(ell, p);
-    case 7:
-      return obliqueMercator_.setUp(ell, p);
-    case 8:
-      return equidistantConic_.setUp(ell, p);
-    case 9:
-      return vanDerGrinten_.setUp(ell, p);
+    case 6: return transverseMercator_.setUp(ell, p, set_.transverseSphereLimit);
+    case 2: return albers_.setUp(ell, p);
+    case 3: return lambert_.setUp(ell, p);
+    case 4: return mercator_.setUp(ell, p);
+    case 5: return polyconic_.setUp(ell, p);
+    case 7: return obliqueMercator_.setUp(ell, p);
+    case 8: return equidistantConic_.setUp(ell, p);
+    case 9: return vanDerGrinten_.setUp(ell, p);
     case 10:
     case 11:
     case 12:
-    case 13:
-      return azimuthal_.setUp(static_cast<Azimuthal::Kind>(code), ell, p);
-    default:
-      return &fault::kIllegalProjection;
+    case 13: return azimuthal_.setUp(static_cast<Azimuthal::Kind>(code), ell, p);
+    default: return &fault::kIllegalProjection;
   }
 }
 
@@ -69,24 +59,15 @@ template <class Step>
 Status Projector::onFamily(int code, Step step) const {
   switch (code) {
     case 1:
-    case 6:
-      return step(transverseMercator_);
-    case 2:
-      return step(albers_);
-    case 3:
-      return step(lambert_);
-    case 4:
-      return step(mercator_);
-    case 5:
-      return step(polyconic_);
-    case 7:
-      return step(obliqueMercator_);
-    case 8:
-      return step(equidistantConic_);
-    case 9:
-      return step(vanDerGrinten_);
-    default:
-      return step(azimuthal_);
+    case 6: return step(transverseMercator_);
+    case 2: return step(albers_);
+    case 3: return step(lambert_);
+    case 4: return step(mercator_);
+    case 5: return step(polyconic_);
+    case 7: return step(obliqueMercator_);
+    case 8: return step(equidistantConic_);
+    case 9: return step(vanDerGrinten_);
+    default: return step(azimuthal_);
   }
 }
 

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "platform/error.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/channels.h"
+#include "qvcommon/text_items.h"
 
 namespace projlib {
 namespace {
 
-constexpr int kChannel = 5;
 constexpr int kMessageRow = 25;
 constexpr int kKeyColumn = 78;
 
@@ -42,35 +42,29 @@ constexpr Item kCentre[] = {Item::Angle, Item::Angle};
 std::optional<Layout> layoutOf(int code) {
   switch (code) {
     case 1:
-    case 6:
-      return Layout{kTransverse, 2};
+    case 6: return Layout{kTransverse, 2};
     case 2:
     case 3:
-    case 8:
-      return Layout{kConic, 4};
+    case 8: return Layout{kConic, 4};
     case 4:
     case 5:
-    case 9:
-      return Layout{kMeridian, 2};
-    case 7:
-      return Layout{kOblique, 4};
+    case 9: return Layout{kMeridian, 2};
+    case 7: return Layout{kOblique, 4};
     case 10:
     case 11:
     case 12:
-    case 13:
-      return Layout{kCentre, 3};
-    default:
-      return std::nullopt;
+    case 13: return Layout{kCentre, 3};
+    default: return std::nullopt;
   }
 }
 
-double number(qv::ItemReader& reader) {
+double number(qvcommon::ItemReader& reader) {
   std::optional<double> value = reader.readNumberChecked();
   if (!value) throw NotANumber{};
   return *value;
 }
 
-double angle(qv::ItemReader& reader, DmsSignMemory& memory, platform::PrintSink& messages) {
+double angle(qvcommon::ItemReader& reader, DmsSignMemory& memory, platform::PrintSink& messages) {
   double degrees = number(reader);
   double minutes = number(reader);
   double seconds = number(reader);
@@ -81,13 +75,13 @@ double angle(qv::ItemReader& reader, DmsSignMemory& memory, platform::PrintSink&
 // Reads the file; the error result and the message to show when it cannot be used.
 int readItems(platform::Pc& pc, DmsSignMemory& memory, const ProjectionSet& accepted, int& code,
               ProjectionParameters& p, double& centreLongitude, std::string_view& message) {
-  qv::ItemReader reader(pc.files.input(kChannel));
+  qvcommon::ItemReader reader(pc.files.input(qvcommon::kAuxiliaryChannel));
   try {
     double codeValue = number(reader);
     p[0] = number(reader);
     p[1] = number(reader);
     // A code beyond the range of an integer is no code of the table either.
-    code = std::fabs(codeValue) <= 32767 ? qv::toInteger(codeValue) : 0;
+    code = std::fabs(codeValue) <= 32767 ? qvcommon::toInteger(codeValue) : 0;
     std::optional<Layout> layout = layoutOf(code);
     if (!layout || !accepted.supports(code)) {
       message = kUnknownMessage;
@@ -115,7 +109,7 @@ int readItems(platform::Pc& pc, DmsSignMemory& memory, const ProjectionSet& acce
 
 void readProjectionFile(platform::Pc& pc, DmsSignMemory& memory, const ProjectionSet& accepted, int& code,
                         ProjectionParameters& parameters, double& centreLongitude, int& err) {
-  platform::ChannelCloser closer(pc.files, kChannel);  // however the read is left
+  platform::ChannelCloser closer(pc.files, qvcommon::kAuxiliaryChannel);  // however the read is left
   err = kProjectionFileRead;
   for (int i = 0; i < 8; ++i) parameters[i] = 0;
   std::string_view message;

@@ -1,22 +1,21 @@
 #include "qvbore/bed_identifiers.h"
 
-#include "qvbore/common/console.h"
-#include "qvbore/common/guarded.h"
+#include "qvcommon/channels.h"
+#include "qvcommon/console.h"
+#include "qvcommon/guarded.h"
 
 namespace qvbore {
-namespace {
-constexpr int kBedFileChannel = 5;
-}
+namespace {}
 
 void loadBedIdentifiers(SharedState& state, std::string& bedFileName) {
   auto& pc = state.pc;
   for (;;) {
     pc.screen.clear();
     state.errorFlag = 0;
-    std::string name = qv::inputString(pc, 1, 1, "Enter Filename for Valid Bed Identifiers: ",
-                                       state.dataBaseName + ".BED", true);
-    qv::guarded(
-        state.errorFlag, [&] { pc.files.open(kBedFileChannel, name, platform::FileMode::Input); },
+    std::string name = qvcommon::inputString(
+        pc, 1, 1, "Enter Filename for Valid Bed Identifiers: ", state.dataBaseName + ".BED", true);
+    qvcommon::guarded(
+        state.errorFlag, [&] { pc.files.open(qvcommon::kAuxiliaryChannel, name, platform::FileMode::Input); },
         [&](int) {
           pc.screen.line("AN ERROR HAS OCCURRED OPENING UNIT IDENTIFIERS FILE " + name);
           pc.screen.line("CHECK FILENAME. HIT ANY KEY TO RETRY");
@@ -24,7 +23,7 @@ void loadBedIdentifiers(SharedState& state, std::string& bedFileName) {
           return 1;
         });
     if (state.errorFlag != 0) continue;
-    std::string problem = qv::readBedIdentifiers(pc.files, kBedFileChannel, state.bedIds);
+    std::string problem = qvcommon::readBedIdentifiers(pc.files, qvcommon::kAuxiliaryChannel, state.bedIds);
     if (problem.empty()) {
       bedFileName = name;
       return;

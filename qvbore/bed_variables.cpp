@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 
 namespace qvbore {
 
@@ -12,9 +12,9 @@ void askBedVariables(platform::Pc& pc, int count, std::array<float, biolib::kVar
   static const char* const kPrompts[biolib::kVariableSlots] = {
       "ENTER NUMERIC VARIABLE(N): ", "ENTER NUMERIC VARIABLES(N,N): ", "ENTER NUMERIC VARIABLES(N,N,N): ",
       "ENTER NUMERIC VARIABLES(N,N,N,N): ", "ENTER NUMERIC VARIABLES(N,N,N,N,N): "};
-  const std::vector<qv::ItemKind> kinds(static_cast<std::size_t>(count), qv::ItemKind::Number);
+  const std::vector<qvcommon::ItemKind> kinds(static_cast<std::size_t>(count), qvcommon::ItemKind::Number);
   for (;;) {
-    auto items = qv::inputItems(pc, kPrompts[count - 1], kinds, newLine, false);
+    auto items = qvcommon::inputItems(pc, kPrompts[count - 1], kinds, newLine, false);
     bool fits = true;
     for (const auto& item : items) fits = fits && std::fabs(item.number) <= FLT_MAX;
     if (fits) {

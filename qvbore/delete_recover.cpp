@@ -5,9 +5,9 @@
 
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/number_format.h"
 #include "qvbore/options.h"
+#include "qvcommon/console.h"
+#include "qvcommon/number_format.h"
 
 namespace qvbore {
 namespace {
@@ -16,7 +16,8 @@ const std::string kNoAnswer(biolib::kWellIdWidth, ' ');
 
 // The well identifier asked for, 12 wide; 12 blanks when the user leaves.
 std::string askWellId(platform::Pc& pc) {
-  return qv::fixWidth(qv::inputString(pc, 0, 0, "ENTER WELL IDENT(cr TO EXIT): ", "", true), biolib::kWellIdWidth);
+  return qvcommon::fixWidth(qvcommon::inputString(pc, 0, 0, "ENTER WELL IDENT(cr TO EXIT): ", "", true),
+                            biolib::kWellIdWidth);
 }
 
 int bedCount(const biolib::WellRecord& well) {
@@ -30,13 +31,13 @@ void showWell(platform::TextScreen& screen, const biolib::WellRecord& well) {
   screen.zone();
   screen.write("  TOP ELEVATION= ");
   screen.zone();
-  screen.write(qv::freeForm(well.topElevation));
+  screen.write(qvcommon::freeForm(well.topElevation));
   screen.zone();
   screen.write(" DEPTH= ");
   screen.zone();
-  screen.write(qv::freeForm(well.totalDepth));
+  screen.write(qvcommon::freeForm(well.totalDepth));
   screen.zone();
-  screen.write(qv::freeForm(static_cast<std::int32_t>(bedCount(well))));
+  screen.write(qvcommon::freeForm(static_cast<std::int32_t>(bedCount(well))));
   screen.zone();
   screen.line("BED RECORDS");
 }
@@ -73,7 +74,7 @@ void deleteOne(platform::Pc& pc, biolib::DataBase& db, float wellCount, const st
       return false;
     }
     showWell(screen, well);
-    if (qv::upperCase(qv::inputString(pc, 0, 0, "DELETE? (Y/N): ", "", true)) == "N") {
+    if (qvcommon::upperCase(qvcommon::inputString(pc, 0, 0, "DELETE? (Y/N): ", "", true)) == "N") {
       screen.line("CONTINUING SEARCH FOR DUPLICATES");
       return false;
     }
@@ -125,9 +126,7 @@ void eachWellAsked(SharedState& state, const std::string& dataBaseName, SearchSt
 
 }  // namespace
 
-void deleteWell(SharedState& state, const std::string& dataBaseName) {
-  eachWellAsked(state, dataBaseName, deleteOne);
-}
+void deleteWell(SharedState& state, const std::string& dataBaseName) { eachWellAsked(state, dataBaseName, deleteOne); }
 
 void recoverWell(SharedState& state, const std::string& dataBaseName) {
   eachWellAsked(state, dataBaseName, recoverOne);

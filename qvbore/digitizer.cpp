@@ -5,10 +5,10 @@
 
 #include "platform/error.h"
 #include "platform/serial_port.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/guarded.h"
-#include "qvbore/common/number_format.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/console.h"
+#include "qvcommon/guarded.h"
+#include "qvcommon/number_format.h"
+#include "qvcommon/text_items.h"
 
 namespace qvbore {
 namespace {
@@ -116,7 +116,7 @@ std::string readRecord(SharedState& state) {
   int failures = 0;
   for (;;) {
     int c = -1;
-    qv::guarded(
+    qvcommon::guarded(
         state.errorFlag,
         [&] {
           platform::SerialChannel* port = tabletPort(state);
@@ -189,7 +189,7 @@ void openDigitizer(SharedState& state, DigitizerSettings& settings) {
   auto& pc = state.pc;
   for (int attempt = 1;; ++attempt) {
     int number = 0;
-    qv::guarded(
+    qvcommon::guarded(
         state.errorFlag, [&] { openPort(state, settings.deviceSpec); },
         [&](int n) {
           number = n;
@@ -200,7 +200,7 @@ void openDigitizer(SharedState& state, DigitizerSettings& settings) {
     if (number == platform::err::DeviceIoError)
       pc.screen.line("DEVICE I/O ERROR OPENING DIGITIZER - RETRYING");
     else
-      pc.screen.line("UNKNOWN ERROR OPENING DIGITIZER. BASIC CODE= " + qv::freeForm(std::int32_t{number}));
+      pc.screen.line("UNKNOWN ERROR OPENING DIGITIZER. BASIC CODE= " + qvcommon::freeForm(std::int32_t{number}));
     if (attempt >= kMaxOpenAttempts)
       giveUp(state, "THE DIGITIZER CANNOT BE OPENED - HIT ANY KEY TO RETURN TO MAIN MENU");
     pc.screen.line("HIT ANY KEY TO RETRY");
@@ -223,7 +223,7 @@ void readDigitizer(SharedState& state, const DigitizerSettings& settings, float&
 
 void playTone(SharedState& state, const DigitizerSettings& settings, int k) {
   const DigitizerTone& tone = settings.tones[static_cast<std::size_t>(k - 1)];
-  if (tone.duration > 0) state.pc.speaker.tone(qv::roundHalfEven(tone.frequency), tone.duration);
+  if (tone.duration > 0) state.pc.speaker.tone(qvcommon::roundHalfEven(tone.frequency), tone.duration);
 }
 
 }  // namespace qvbore

@@ -12,10 +12,11 @@
 
 #include "qvbore/digitizer_config.h"
 #include "qvbore/shared_state.h"
+#include "qvcommon/channels.h"
 
 namespace qvbore {
 
-inline constexpr int kDigitizerChannel = 1;
+inline constexpr int kDigitizerChannel = qvcommon::kControlChannel;
 
 // The user gave the tablet up, or it failed too often; the digitizing returns to the
 // menu.

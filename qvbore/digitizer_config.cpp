@@ -1,18 +1,18 @@
 #include "qvbore/digitizer_config.h"
 
-#include <cmath>
 #include <cfloat>
+#include <cmath>
 #include <optional>
 
 #include "platform/error.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/guarded.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/channels.h"
+#include "qvcommon/console.h"
+#include "qvcommon/guarded.h"
+#include "qvcommon/text_items.h"
 
 namespace qvbore {
 namespace {
 
-constexpr int kConfigChannel = 1;
 constexpr const char* kFileName = "CONFIG7.DIG";
 constexpr const char* kMenuKeys = "0123456789ABCDEF";
 
@@ -32,7 +32,7 @@ class SettingsReader {
     return *value;
   }
   std::int16_t integer() {
-    double value = qv::roundHalfEven(number());
+    double value = qvcommon::roundHalfEven(number());
     if (!(value >= -32768 && value <= 32767)) throw BadSettings{"NUMBER OUT OF RANGE"};
     return static_cast<std::int16_t>(value);
   }
@@ -54,13 +54,13 @@ class SettingsReader {
   }
 
  private:
-  qv::ItemReader items_;
+  qvcommon::ItemReader items_;
 };
 
 void readSettings(SharedState& state, DigitizerSettings& s) {
-  SettingsReader in(state.pc.files.input(kConfigChannel));
+  SettingsReader in(state.pc.files.input(qvcommon::kControlChannel));
   s.deviceSpec = in.text();
-  s.digitizerMode = qv::upperCase(in.text());
+  s.digitizerMode = qvcommon::upperCase(in.text());
   bool keypad = s.digitizerMode == "KEYPAD";
   if (!keypad && s.digitizerMode != "MENU") throw BadSettings{"INVALID DIGITIZER SPECIFICATION"};
   if (keypad) in.field(s.buttonColumn, s.buttonLength);
@@ -99,7 +99,7 @@ std::string_view fieldOf(std::string_view record, int column, int length) {
 }
 
 float fieldValue(std::string_view record, int column, int length, float scale) {
-  return static_cast<float>(qv::textToNumber(fieldOf(record, column, length))) * scale;
+  return static_cast<float>(qvcommon::textToNumber(fieldOf(record, column, length))) * scale;
 }
 
 int menuCell(float value, float low) {
@@ -112,15 +112,15 @@ int menuCell(float value, float low) {
 bool loadDigitizerSettings(SharedState& state, DigitizerSettings& settings) {
   auto& pc = state.pc;
   std::string path = state.qvDir + kFileName;
-  qv::guarded(
-      state.errorFlag, [&] { pc.files.open(kConfigChannel, path, platform::FileMode::Input); },
+  qvcommon::guarded(
+      state.errorFlag, [&] { pc.files.open(qvcommon::kControlChannel, path, platform::FileMode::Input); },
       [](int) { return 1; });
   if (state.errorFlag != 0) {
     reportAndWait(state, "AN ERROR HAS OCCURRED OPENING DIGITIZER CONFIGURATION FILE",
                   state.qvDir + "(" + kFileName + ")");
     return false;
   }
-  platform::ChannelCloser closer(pc.files, kConfigChannel);
+  platform::ChannelCloser closer(pc.files, qvcommon::kControlChannel);
   const char* reason = nullptr;
   try {
     readSettings(state, settings);

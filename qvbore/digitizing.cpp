@@ -8,8 +8,6 @@
 
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/print_using.h"
 #include "qvbore/digitizer.h"
 #include "qvbore/digitizer_config.h"
 #include "qvbore/map_sheet_prompts.h"
@@ -17,6 +15,8 @@
 #include "qvbore/projection_file.h"
 #include "qvbore/sheet_registration.h"
 #include "qvbore/well_id_mask.h"
+#include "qvcommon/console.h"
+#include "qvcommon/print_using.h"
 
 namespace qvbore {
 namespace {
@@ -42,7 +42,7 @@ struct Digitizing {
 };
 
 std::string yesNo(SharedState& state, std::string_view prompt, std::string_view defaultAnswer) {
-  return qv::upperCase(qv::inputString(state.pc, 0, 0, prompt, defaultAnswer, true));
+  return qvcommon::upperCase(qvcommon::inputString(state.pc, 0, 0, prompt, defaultAnswer, true));
 }
 
 // The projection parameter file, asked for until one opens and reads (a file the reader
@@ -50,8 +50,8 @@ std::string yesNo(SharedState& state, std::string_view prompt, std::string_view 
 bool readProjection(SharedState& state) {
   for (;;) {
     state.errorFlag = 0;
-    state.projectionFileName = qv::inputString(state.pc, 1, 1, "ENTER FILENAME OF PROJECTION PARAMETERS: ",
-                                               state.projectionFileName, true);
+    state.projectionFileName = qvcommon::inputString(
+        state.pc, 1, 1, "ENTER FILENAME OF PROJECTION PARAMETERS: ", state.projectionFileName, true);
     if (state.projectionFileName.empty()) return false;
     ProjectionFileResult result = openProjectionFile(state);
     if (result == ProjectionFileResult::Read) return true;
@@ -83,9 +83,8 @@ bool projectSheet(SharedState& state, Digitizing& d) {
 // user does not go on after seeing the scales.
 bool registerOnTablet(SharedState& state, Digitizing& d) {
   auto& pc = state.pc;
-  static const char* const kPrompts[4] = {
-      "ENTER NORTHWEST CORNER ON DIGITIZER", "ENTER SOUTHWEST CORNER ON DIGITIZER",
-      "ENTER SOUTHEAST CORNER OF DIGITIZER", "ENTER NORTHEAST CORNER ON DIGITIZER"};
+  static const char* const kPrompts[4] = {"ENTER NORTHWEST CORNER ON DIGITIZER", "ENTER SOUTHWEST CORNER ON DIGITIZER",
+                                          "ENTER SOUTHEAST CORNER OF DIGITIZER", "ENTER NORTHEAST CORNER ON DIGITIZER"};
   std::optional<TabletRegistration> registration;
   while (!registration) {
     for (std::size_t i = 0; i < 4; ++i) {
@@ -107,9 +106,9 @@ bool registerOnTablet(SharedState& state, Digitizing& d) {
     pc.screen.line("SCALE DIFFERS BY MORE THAN 2 % IN X AND Y.");
   }
   pc.screen.lineEnd();
-  pc.screen.line(qv::formatUsing("X SCALE= ###########,.   Y SCALE= ###########,.",
-                                 {std::fabs(kInchesPerKilometre * d.registration.sx),
-                                  std::fabs(kInchesPerKilometre * d.registration.sy)}));
+  pc.screen.line(qvcommon::formatUsing(
+      "X SCALE= ###########,.   Y SCALE= ###########,.",
+      {std::fabs(kInchesPerKilometre * d.registration.sx), std::fabs(kInchesPerKilometre * d.registration.sy)}));
   pc.screen.lineEnd();
   if (yesNo(state, "CONTINUE? (Y/N) ", "N") == "N") return false;
   pc.screen.clear();
@@ -140,7 +139,7 @@ bool digitizeOneWell(SharedState& state, Digitizing& d, biolib::DataBase& db) {
 
   std::string id = composeWellId(d.keyed.mask, d.keyed.number);
   pc.screen.write(id);
-  std::string wellId = qv::fixWidth(id, biolib::kWellIdWidth);
+  std::string wellId = qvcommon::fixWidth(id, biolib::kWellIdWidth);
 
   biolib::WellRecord duplicate;
   std::optional<long> duplicateRecord = findWell(db, d.header, wellId, duplicate);

@@ -4,20 +4,19 @@
 // every 20 lines, and F9 then Q stops a listing after the well being listed.
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
+#include "borelib/device.h"
 #include "platform/error.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/print_using.h"
 #include "qvbore/options.h"
+#include "qvcommon/console.h"
+#include "qvcommon/print_using.h"
 
 namespace qvbore {
 namespace {
 
 constexpr char kHeaderLine[] = "\\                                  \\    ######    ######    ######";
 constexpr char kCornerLine[] = "\\ \\  \\            \\   \\            \\  \\ \\  \\            \\  \\            \\";
-constexpr char kWellLine[] =
-    "\\          \\  \\            \\  \\            \\    ######    ######    ####    ###";
-constexpr char kBedLine[] =
-    "                   \\      \\  #####.#    #####.#  ##.## ##.## ##.## ##.## ##.##";
+constexpr char kWellLine[] = "\\          \\  \\            \\  \\            \\    ######    ######    ####    ###";
+constexpr char kBedLine[] = "                   \\      \\  #####.#    #####.#  ##.## ##.## ##.## ##.## ##.##";
 constexpr char kDeletedLine[] = "\\          \\ HAS BEEN DELETED";
 constexpr char kSummaryLine[] = "\\          \\  \\            \\  \\            \\ ###### ###### #### ### ####";
 constexpr char kNoBedsLine[] = "                              NO BED RECORDS HAVE BEEN ENTERED";
@@ -36,14 +35,15 @@ class Listing {
 
   void listHeader() {
     auto out = [&](const std::string& text) {
-      if (device_ == "P") {
+      if (onPrinter()) {
         printerLine(text);
       } else {
         pc_.screen.line(text);
       }
     };
     const auto& c = header_.corners;
-    out(qv::formatUsing(kHeaderLine, {header_.title, header_.wellCount, header_.headerWord2, header_.lastBedRecord}));
+    out(qvcommon::formatUsing(kHeaderLine,
+                              {header_.title, header_.wellCount, header_.headerWord2, header_.lastBedRecord}));
     out(cornerLine("NW:", c[kNorthWest], "NE:", c[kNorthEast]));
     out(cornerLine("SW:", c[kSouthWest], "SE:", c[kSouthEast]));
   }
@@ -78,9 +78,10 @@ class Listing {
  private:
   static std::string cornerLine(const char* label1, const biolib::LatLon& corner1, const char* label2,
                                 const biolib::LatLon& corner2) {
-    return qv::formatUsing(kCornerLine, {std::string(label1), qv::formatLatitude(corner1.latitude),
-                                         qv::formatLongitude(corner1.longitude), std::string(label2),
-                                         qv::formatLatitude(corner2.latitude), qv::formatLongitude(corner2.longitude)});
+    return qvcommon::formatUsing(
+        kCornerLine, {std::string(label1), qvcommon::formatLatitude(corner1.latitude),
+                      qvcommon::formatLongitude(corner1.longitude), std::string(label2),
+                      qvcommon::formatLatitude(corner2.latitude), qvcommon::formatLongitude(corner2.longitude)});
   }
 
   void printerLine(const std::string& text) {
@@ -91,7 +92,11 @@ class Listing {
     }
   }
 
-  bool onScreen() const { return device_ == "S"; }
+  // The answer names the screen or the printer ("P" here is the printer, not the
+  // plotter). Any other answer lists the header on the screen and the wells on the
+  // printer.
+  bool onScreen() const { return borelib::isScreen(device_); }
+  bool onPrinter() const { return device_ == "P"; }
 
   // A well or bed line: on the screen, where it is counted for the pages, or on the
   // printer.
@@ -109,7 +114,7 @@ class Listing {
   bool nextPage() {
     if (lineCount_ < kLinesPerPage) return true;
     pc_.screen.write("HIT ANY KEY TO CONTINUE LISTING(Q TO EXIT)");
-    if (qv::upperCase(pc_.keyboard.wait()) == "Q") return false;
+    if (qvcommon::upperCase(pc_.keyboard.wait()) == "Q") return false;
     pc_.screen.lineEnd();
     lineCount_ = 0;
     return true;
@@ -118,19 +123,19 @@ class Listing {
   // One well of the request, if it asks for it. False when the listing is to stop.
   bool listWell(const biolib::WellRecord& well, const std::string& answer) {
     const bool deleted = biolib::isDeleted(well);
-    if (answer == qv::fixWidth("PALL", biolib::kWellIdWidth)) {
+    if (answer == qvcommon::fixWidth("PALL", biolib::kWellIdWidth)) {
       if (deleted) {
-        printerLine(qv::formatUsing(kDeletedLine, {well.wellId}));
+        printerLine(qvcommon::formatUsing(kDeletedLine, {well.wellId}));
       } else {
         float beds = well.firstBedRecord == 0 ? 0.0f : well.lastBedRecord - well.firstBedRecord + 1;
-        printerLine(qv::formatUsing(kSummaryLine, {well.wellId, qv::formatLatitude(well.latitude),
-                                                   qv::formatLongitude(well.longitude), well.topElevation,
-                                                   well.totalDepth, well.bearing, well.plunge, beds}));
+        printerLine(qvcommon::formatUsing(kSummaryLine, {well.wellId, qvcommon::formatLatitude(well.latitude),
+                                                         qvcommon::formatLongitude(well.longitude), well.topElevation,
+                                                         well.totalDepth, well.bearing, well.plunge, beds}));
       }
       pc_.keyboard.checkEvents();
-    } else if (answer == qv::fixWidth("ALL", biolib::kWellIdWidth) || answer == well.wellId) {
+    } else if (answer == qvcommon::fixWidth("ALL", biolib::kWellIdWidth) || answer == well.wellId) {
       if (deleted) {
-        deviceLine(qv::formatUsing(kDeletedLine, {well.wellId}));
+        deviceLine(qvcommon::formatUsing(kDeletedLine, {well.wellId}));
       } else if (!listLiveWell(well)) {
         return false;
       }
@@ -139,9 +144,9 @@ class Listing {
   }
 
   bool listLiveWell(const biolib::WellRecord& well) {
-    deviceLine(qv::formatUsing(kWellLine, {well.wellId, qv::formatLatitude(well.latitude),
-                                           qv::formatLongitude(well.longitude), well.topElevation, well.totalDepth,
-                                           well.bearing, well.plunge}));
+    deviceLine(qvcommon::formatUsing(
+        kWellLine, {well.wellId, qvcommon::formatLatitude(well.latitude), qvcommon::formatLongitude(well.longitude),
+                    well.topElevation, well.totalDepth, well.bearing, well.plunge}));
     if (well.firstBedRecord == 0 && well.lastBedRecord == 0) {
       deviceLine(kNoBedsLine);
       return true;
@@ -157,8 +162,8 @@ class Listing {
     }
     for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
       const auto& v = beds.bedValues[k];
-      deviceLine(qv::formatUsing(kBedLine, {beds.bedIds[k], beds.bedTops[k], beds.bedBottoms[k], v[0], v[1], v[2],
-                                            v[3], v[4]}));
+      deviceLine(qvcommon::formatUsing(
+          kBedLine, {beds.bedIds[k], beds.bedTops[k], beds.bedBottoms[k], v[0], v[1], v[2], v[3], v[4]}));
       if (onScreen() && !nextPage()) return false;
     }
     return true;
@@ -185,7 +190,7 @@ void listDataBase(SharedState& state, const std::string& dataBaseName) {
   db.openDataBase(dataBaseName);
   biolib::DataBaseHeader header = db.readHeader();
   std::string device =
-      qv::upperCase(qv::inputString(pc, 0, 0, "PRINT ON SCREEN OR PRINTER (S/P): ", "S", true));
+      qvcommon::upperCase(qvcommon::inputString(pc, 0, 0, "PRINT ON SCREEN OR PRINTER (S/P): ", "S", true));
   pc.screen.locate(25, 1);
   pc.screen.write("FUNCTION KEY 9 TO PAUSE, THEN Q TO QUIT, RETURN TO CONTINUE");
   pc.screen.locate(1, 1);
@@ -197,8 +202,8 @@ void listDataBase(SharedState& state, const std::string& dataBaseName) {
     reportPrinterFailure(pc, failure);
   }
   for (;;) {
-    std::string answer = qv::fixWidth(
-        qv::inputString(pc, 0, 0, "ENTER WELL IDENT(ALL FOR ALL, cr TO QUIT): ", "", true), biolib::kWellIdWidth);
+    std::string answer = qvcommon::fixWidth(
+        qvcommon::inputString(pc, 0, 0, "ENTER WELL IDENT(ALL FOR ALL, cr TO QUIT): ", "", true), biolib::kWellIdWidth);
     if (answer == "all         ") answer = "ALL         ";
     const bool last = answer == std::string(biolib::kWellIdWidth, ' ');
     try {

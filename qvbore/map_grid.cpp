@@ -7,11 +7,8 @@ namespace qvbore {
 namespace {
 
 constexpr MapType kTypes[kMapTypes] = {
-    {" 7 1/2 MINUTE", 0.125f, 0.125f},
-    {" 15 MINUTE", 0.25f, 0.25f},
-    {" 30 MIN LAT x 1 DEG LONG", 0.5f, 1.0f},
-    {" 1 DEG LAT x 2 DEG LONG", 1.0f, 2.0f},
-    {" OTHER", 0.0f, 0.0f},
+    {" 7 1/2 MINUTE", 0.125f, 0.125f},       {" 15 MINUTE", 0.25f, 0.25f}, {" 30 MIN LAT x 1 DEG LONG", 0.5f, 1.0f},
+    {" 1 DEG LAT x 2 DEG LONG", 1.0f, 2.0f}, {" OTHER", 0.0f, 0.0f},
 };
 
 // The angle in single precision when it is on the grid of the extent: its magnitude

@@ -12,8 +12,8 @@
 namespace qvbore {
 
 struct MapType {
-  const char* menuText;     // with its leading blank, as the type menu shows it
-  float latitudeExtent;     // degrees; 0 for type 5
+  const char* menuText;  // with its leading blank, as the type menu shows it
+  float latitudeExtent;  // degrees; 0 for type 5
   float longitudeExtent;
 };
 

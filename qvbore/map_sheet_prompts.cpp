@@ -1,9 +1,9 @@
 #include "qvbore/map_sheet_prompts.h"
 
 #include "projlib/angles.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/number_format.h"
 #include "qvbore/map_grid.h"
+#include "qvcommon/console.h"
+#include "qvcommon/number_format.h"
 
 namespace qvbore {
 namespace {
@@ -25,15 +25,15 @@ int askMapType(SharedState& state, bool clearPromptLine) {
   for (;;) {
     pc.screen.line("TYPES OF MAPS");
     pc.screen.lineEnd();
-    for (int i = 1; i <= kMapTypes; ++i) pc.screen.line(qv::numberText(i) + " - " + mapType(i).menuText);
+    for (int i = 1; i <= kMapTypes; ++i) pc.screen.line(qvcommon::numberText(i) + " - " + mapType(i).menuText);
     pc.screen.lineEnd();
-    int type = qv::inputInteger(pc, 0, 0, "ENTER TYPE: ", 0, true);
+    int type = qvcommon::inputInteger(pc, 0, 0, "ENTER TYPE: ", 0, true);
     if (type >= 1 && type <= kMapTypes) return type;
     pc.screen.locate(kNoticeRow, 1);
     pc.screen.line("INVALID TYPE OF MAP - HIT ANY KEY TO CONTINUE");
     pc.keyboard.wait();
     if (clearPromptLine)
-      qv::clearArea(pc, state.promptRow, state.promptFirstColumn, state.promptRow, state.promptLastColumn);
+      qvcommon::clearArea(pc, state.promptRow, state.promptFirstColumn, state.promptRow, state.promptLastColumn);
   }
 }
 
@@ -51,8 +51,8 @@ std::array<LatLon, 4> askMapCorners(SharedState& state, int type) {
     LatLon northWest = readCorner(state, "ENTER LAT/LON OF NORTHWEST CORNER");
     if (auto grid = gridCorners(type, northWest)) return *grid;
     pc.screen.line("INVALID COORDINATE FOR THIS TYPE OF MAP");
-    pc.screen.line("NOT MULTIPLE OF " + qv::freeForm(t.latitudeExtent) + " BY " + qv::freeForm(t.longitudeExtent) +
-                   "DEGREES");
+    pc.screen.line("NOT MULTIPLE OF " + qvcommon::freeForm(t.latitudeExtent) + " BY " +
+                   qvcommon::freeForm(t.longitudeExtent) + "DEGREES");
     pc.screen.line("CHECK AND RE-ENTER");
   }
 }

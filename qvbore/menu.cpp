@@ -1,20 +1,20 @@
 #include "qvbore/menu.h"
 
-#include "qvbore/common/console.h"
 #include "qvbore/options.h"
 #include "qvbore/startup.h"
+#include "qvcommon/console.h"
 
 namespace qvbore {
 namespace {
 
-constexpr qv::ItemKind kOneString[] = {qv::ItemKind::String};
+constexpr qvcommon::ItemKind kOneString[] = {qvcommon::ItemKind::String};
 
 void showMenuScreen(SharedState& state) {
   auto& s = state.pc.screen;
   state.pc.video.setMode(0);  // an option may have left a graphics mode on
   s.setColor(7, 1);
   s.clear();
-  qv::drawBox(state.pc, 5, 75, 2, 24);
+  qvcommon::drawBox(state.pc, 5, 75, 2, 24);
   auto at = [&](int row, std::string_view text) {
     s.locate(row, 10);
     s.write(text);
@@ -41,7 +41,7 @@ void showMenuScreen(SharedState& state) {
 // The name of a command tail: from its first non-blank character on, upper case.
 std::string nameFromCommandTail(const std::string& tail) {
   auto first = tail.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : qv::upperCase(tail.substr(first));
+  return first == std::string::npos ? std::string() : qvcommon::upperCase(tail.substr(first));
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void showNoticeAndWait(SharedState& state, std::string_view notice) {
 void onAbortKey(SharedState& state) {
   state.abortFlag = 0;
   platform::Key key = state.pc.keyboard.wait();
-  if (qv::upperCase(key) == "Q") state.abortFlag = 1;
+  if (qvcommon::upperCase(key) == "Q") state.abortFlag = 1;
 }
 
 void runDosCommand(SharedState& state) {
@@ -66,7 +66,7 @@ void runDosCommand(SharedState& state) {
   for (;;) {
     pc.screen.clear();
     pc.screen.line("ENTER DOS COMMAND FOLLOWED BY A RETURN(RETURN ONLY TO EXIT)");
-    std::string command = qv::inputItems(pc, "", kOneString, true).front().text;
+    std::string command = qvcommon::inputItems(pc, "", kOneString, true).front().text;
     if (command.empty()) return;
     pc.runCommand(command);
     pc.screen.line("HIT ANY KEY TO CONTINUE");
@@ -90,7 +90,7 @@ void mainMenu(SharedState& state) {
 
   for (;;) {
     showMenuScreen(state);
-    int choice = qv::inputInteger(pc, 22, 10, " ENTER CHOICE BY NUMBER: ", 0, true);
+    int choice = qvcommon::inputInteger(pc, 22, 10, " ENTER CHOICE BY NUMBER: ", 0, true);
     if (state.dbOpenFlag == "N" && choice > 2 && choice < 12) {
       showNoticeAndWait(state, "You must start or open a DATA BASE before using options 3-11");
       continue;

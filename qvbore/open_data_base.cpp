@@ -2,19 +2,20 @@
 #include "biolib/data_base.h"
 #include "platform/error.h"
 #include "qvbore/bed_identifiers.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/guarded.h"
 #include "qvbore/options.h"
+#include "qvcommon/channels.h"
+#include "qvcommon/console.h"
+#include "qvcommon/guarded.h"
 
 namespace qvbore {
 namespace {
 
-constexpr int kIndexChannel = biolib::kInputIndexChannel;
+using qvcommon::kIndexChannel;
 
 // The test open of one file of the pair under the option's handler.
 void tryOpen(SharedState& state, const std::string& dataBaseName, const std::string& fileName) {
   auto& pc = state.pc;
-  qv::guarded(
+  qvcommon::guarded(
       state.errorFlag,
       [&] {
         pc.files.open(kIndexChannel, fileName, platform::FileMode::Input);
@@ -38,7 +39,7 @@ void openExistingDataBase(SharedState& state, std::string& name, int fromCommand
   auto& pc = state.pc;
   for (;;) {
     pc.screen.clear();
-    if (fromCommandLine == 0) name = qv::inputString(pc, 1, 1, "ENTER MAP DATA BASE NAME: ", "", true);
+    if (fromCommandLine == 0) name = qvcommon::inputString(pc, 1, 1, "ENTER MAP DATA BASE NAME: ", "", true);
     state.errorFlag = 0;
     if (name.empty()) return;
     tryOpen(state, name, name + ".NDX");
@@ -50,7 +51,8 @@ void openExistingDataBase(SharedState& state, std::string& name, int fromCommand
       db.openDataBase(name);
       biolib::DataBaseHeader header = db.readHeader();
       db.close();
-      for (int i = 0; i < 4; ++i) state.mapCorners[static_cast<std::size_t>(i)] = header.corners[static_cast<std::size_t>(i)];
+      for (int i = 0; i < 4; ++i)
+        state.mapCorners[static_cast<std::size_t>(i)] = header.corners[static_cast<std::size_t>(i)];
       loadBedIdentifiers(state, state.bedFileName);
       return;
     }

@@ -12,8 +12,8 @@
 #include "platform/pc.h"
 #include "projlib/angles.h"
 #include "projlib/projection.h"
-#include "qvbore/common/bed_list.h"
-#include "qvbore/common/numeric_helpers.h"
+#include "qvcommon/bed_list.h"
+#include "qvcommon/numeric_helpers.h"
 
 namespace qvbore {
 
@@ -23,8 +23,8 @@ using biolib::LatLon;
 // meridian that the map extent adds.
 enum Corner { kNorthWest = 0, kSouthWest = 1, kSouthEast = 2, kNorthEast = 3, kExtentLow = 4, kExtentHigh = 5 };
 
-using borelib::LineType;
 using borelib::kLineTypes;
+using borelib::LineType;
 
 struct SharedState {
   explicit SharedState(platform::Pc& pc) : pc(pc) {}
@@ -47,7 +47,7 @@ struct SharedState {
   // The current data base.
   std::string dataBaseName;
   std::string bedFileName;
-  qv::BedIdTable bedIds;
+  qvcommon::BedIdTable bedIds;
   std::string dbOpenFlag = "N";
   std::array<LatLon, 6> mapCorners{};
   // Minimum (row 0) and maximum (row 1) of x and y of the map, feet.
@@ -79,7 +79,7 @@ struct SharedState {
   projlib::MapPoint mapPoint{};
   projlib::DmsSignMemory dmsSign;
 
-  // The device, units, screen line style and window of the plot being drawn.
+  // The device, units, screen line style, window and placement of the plot being drawn.
   borelib::PlotSettings plot;
   // The symbols of CONFIG8.SYM, loaded at start-up, and the stroke font of the plots.
   borelib::SymbolTables symbols;

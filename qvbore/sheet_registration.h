@@ -23,7 +23,7 @@ struct TabletRegistration {
   float cosine = 1;
   float sx = 0;  // kilometres per tablet unit, either sign
   float sy = 0;
-  TabletPoint origin;          // the digitized southwest corner
+  TabletPoint origin;            // the digitized southwest corner
   projlib::MapPoint originKm{};  // the southwest corner on the map
 };
 

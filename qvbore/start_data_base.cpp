@@ -6,16 +6,17 @@
 #include "biolib/data_base.h"
 #include "platform/error.h"
 #include "qvbore/bed_identifiers.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/guarded.h"
-#include "qvbore/common/number_format.h"
 #include "qvbore/map_sheet_prompts.h"
 #include "qvbore/options.h"
+#include "qvcommon/channels.h"
+#include "qvcommon/console.h"
+#include "qvcommon/guarded.h"
+#include "qvcommon/number_format.h"
 
 namespace qvbore {
 namespace {
 
-constexpr int kIndexChannel = biolib::kInputIndexChannel;
+using qvcommon::kIndexChannel;
 constexpr int kMaxVariables = biolib::kVariableSlots;
 
 // What the test for an existing data base of the name found.
@@ -23,7 +24,7 @@ enum class NameCheck { Exists, Free, Unusable };
 
 NameCheck checkName(SharedState& state, const std::string& name) {
   auto& pc = state.pc;
-  qv::guarded(
+  qvcommon::guarded(
       state.errorFlag,
       [&] {
         pc.files.open(kIndexChannel, name + ".NDX", platform::FileMode::Input);
@@ -34,7 +35,7 @@ NameCheck checkName(SharedState& state, const std::string& name) {
         auto& s = pc.screen;
         s.write("AN ERROR ");
         s.zone();
-        s.write(qv::freeForm(number));
+        s.write(qvcommon::freeForm(number));
         s.zone();
         s.line(" HAS OCCURRED(SEE BASICA MANUAL");
         s.line("HIT ANY KEY TO RETRY");
@@ -51,7 +52,7 @@ std::string askName(SharedState& state) {
   auto& pc = state.pc;
   for (;;) {
     pc.screen.clear();
-    std::string name = qv::inputString(pc, 1, 1, "ENTER MAP DATA BASE NAME: ", "", true);
+    std::string name = qvcommon::inputString(pc, 1, 1, "ENTER MAP DATA BASE NAME: ", "", true);
     if (name.empty()) return name;
     switch (checkName(state, name)) {
       case NameCheck::Unusable: continue;
@@ -59,7 +60,8 @@ std::string askName(SharedState& state) {
       case NameCheck::Exists: break;
     }
     pc.screen.line("A DATA BASE WITH THE NAME OF " + name + " ALREADY EXISTS");
-    std::string answer = qv::upperCase(qv::inputString(pc, 0, 0, "DO YOU WANT TO CONTINUE(Y/N)? ", "", true));
+    std::string answer =
+        qvcommon::upperCase(qvcommon::inputString(pc, 0, 0, "DO YOU WANT TO CONTINUE(Y/N)? ", "", true));
     if (answer == "Y") return name;
   }
 }
@@ -69,7 +71,7 @@ std::string askName(SharedState& state) {
 float askVariableCount(SharedState& state) {
   auto& pc = state.pc;
   for (;;) {
-    float count = qv::inputSingle(pc, 0, 0, "ENTER NO. OF NUMERIC VARIABLES: ", 0, true);
+    float count = qvcommon::inputSingle(pc, 0, 0, "ENTER NO. OF NUMERIC VARIABLES: ", 0, true);
     if (count >= 0 && count <= kMaxVariables && count == std::floor(count)) return count;
     pc.screen.line("THE NUMBER OF NUMERIC VARIABLES MUST BE A WHOLE NUMBER FROM 0 TO 5");
   }
@@ -87,8 +89,8 @@ void startDataBase(SharedState& state, std::string& dataBaseName) {
   biolib::DataBase db(pc.files);
   db.openDataBase(dataBaseName);
   biolib::DataBaseHeader header;
-  header.title = qv::fixWidth(qv::inputString(pc, 0, 0, "ENTER MAP TITLE(36 CHARACTERS): ", "", true),
-                              biolib::kTitleWidth);
+  header.title = qvcommon::fixWidth(qvcommon::inputString(pc, 0, 0, "ENTER MAP TITLE(36 CHARACTERS): ", "", true),
+                                    biolib::kTitleWidth);
   int type = askMapType(state, false);
   std::array<LatLon, 4> corners = askMapCorners(state, type);
   std::copy(corners.begin(), corners.end(), state.mapCorners.begin());

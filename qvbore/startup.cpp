@@ -3,21 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "borelib/plotter_config.h"
 #include "borelib/screen_config.h"
 #include "borelib/symbols.h"
-#include "qvbore/common/config_dir.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/guarded.h"
-#include "qvbore/common/text_items.h"
 #include "qvbore/menu.h"
+#include "qvcommon/channels.h"
+#include "qvcommon/config_dir.h"
+#include "qvcommon/console.h"
+#include "qvcommon/startup_screens.h"
 
 namespace qvbore {
 namespace {
 
-using platform::FileMode;
-using qv::guarded;
-
-constexpr int kConfigChannel = 1;
 // Exit status when the configuration files are not all there.
 constexpr int kMissingConfiguration = 1;
 // Exit status when CONFIG8.SCR names no known screen type.
@@ -25,47 +22,16 @@ constexpr int kInvalidScreenType = 1;
 // Exit status when CONFIG8.SYM is refused.
 constexpr int kInvalidSymbolFile = 1;
 
-struct ConfigFile {
-  const char* name;
-  const char* what;
-};
-
-// Opens a configuration file under its handler; on failure the handler's two lines are
-// shown (and kept, to be repeated when the program ends).
-int tryConfigFile(SharedState& state, const ConfigFile& file, bool keepOpen,
-                  std::vector<std::string>& messages) {
-  auto& pc = state.pc;
-  guarded(
-      state.errorFlag,
-      [&] {
-        pc.files.open(kConfigChannel, state.qvDir + file.name, FileMode::Input);
-        if (!keepOpen) pc.files.close(kConfigChannel);
-      },
-      [&](int) {
-        std::string first = std::string("AN ERROR HAS OCCURRED OPENING ") + file.what + " CONFIGURATION FILE";
-        std::string second = state.qvDir + "(" + file.name + ")";
-        pc.screen.line(first);
-        pc.screen.line(second);
-        messages.push_back(first);
-        messages.push_back(second);
-        return 1;
-      });
-  return state.errorFlag;
-}
-
 }  // namespace
 
 void checkConfigFiles(SharedState& state) {
   auto& pc = state.pc;
   pc.screen.setColor(7, 1);
-  std::vector<std::string> messages;
-  int failures = 0;
-  failures += tryConfigFile(state, {"CONFIG8.PLT", "PLOTTER"}, false, messages);
-  failures += tryConfigFile(state, {"CONFIG8.DIG", "DIGITIZER"}, false, messages);
-  failures += tryConfigFile(state, {"CONFIG8.SYM", "SYMBOL"}, false, messages);
-  failures += tryConfigFile(state, {"CONFIG8.SCR", "SCREEN"}, true, messages);
-  if (failures != 0) {
-    pc.files.close(kConfigChannel);
+  static constexpr qvcommon::ConfigFile kFiles[] = {
+      {"CONFIG8.PLT", "PLOTTER"}, {"CONFIG8.DIG", "DIGITIZER"}, {"CONFIG8.SYM", "SYMBOL"}, {"CONFIG8.SCR", "SCREEN"}};
+  std::vector<std::string> messages = qvcommon::checkConfigFiles(pc, state.qvDir, kFiles, state.errorFlag);
+  if (!messages.empty()) {
+    pc.files.close(qvcommon::kControlChannel);
     for (auto& m : messages) pc.addExitMessage(std::move(m));
     exitProgram(state, kMissingConfiguration);
   }
@@ -85,34 +51,14 @@ void readScreenType(SharedState& state) {
 }
 
 void readPlotterConfig(SharedState& state) {
-  auto& files = state.pc.files;
-  files.open(kConfigChannel, state.qvDir + "CONFIG8.PLT", FileMode::Input);
-  qv::ItemReader reader(files.input(kConfigChannel));
-  state.plotterPort = reader.readString();
-  for (int i = 0; i < 3; ++i) reader.readNumber();  // read and not used
-  for (auto& type : state.lineTypes) {
-    type.number = reader.readInteger();
-    type.length = reader.readSingle();
-  }
-  files.close(kConfigChannel);
+  borelib::PlotterConfig config = borelib::readPlotterConfig(state.pc, state.qvDir);
+  state.plotterPort = std::move(config.port);
+  state.lineTypes = config.lineTypes;
 }
 
 void showTitleScreen(SharedState& state) {
-  auto& s = state.pc.screen;
-  s.clear();
-  qv::drawBox(state.pc, 5, 75, 2, 24);
-  s.locate(6, 25);
-  s.write("       Q  V  B  O  R  E");
-  s.locate(8, 25);
-  s.write("    VERSION 8.0 FOR LINUX");
-  s.locate(19, 25);
-  s.write("          DISCLAIMER");
-  s.locate(21, 10);
-  s.write("NO GUARANTEE, EXPRESSED OR IMPLIED, IS MADE REGARDING THE");
-  s.locate(22, 10);
-  s.write("CORRECTNESS, ACCURACY OR PROPER EXECUTION OF THIS PROGRAM");
-  s.locate(23, 10);
-  s.write("ON ALL COMPUTER SYSTEMS.");
+  qvcommon::showTitleScreen(state.pc, "       " + qvcommon::spellOut("QVBORE"),
+                            "    " + std::string(qvcommon::kVersion));
 }
 
 void loadSymbolTable(SharedState& state) {
@@ -132,7 +78,7 @@ void exitProgram(SharedState& state, int status) {
 
 void startMainProgram(platform::Pc& pc) {
   SharedState state(pc);
-  state.qvDir = qv::locateConfigDirectory(pc.environment);
+  state.qvDir = qvcommon::locateConfigDirectory(pc.environment);
   checkConfigFiles(state);
   readScreenType(state);
   readPlotterConfig(state);

@@ -11,10 +11,10 @@
 #include "biolib/well_updates.h"
 #include "projlib/angles.h"
 #include "qvbore/bed_variables.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/number_format.h"
-#include "qvbore/common/print_using.h"
 #include "qvbore/options.h"
+#include "qvcommon/console.h"
+#include "qvcommon/number_format.h"
+#include "qvcommon/print_using.h"
 
 namespace qvbore {
 namespace {
@@ -25,8 +25,8 @@ constexpr int kFirstBedRow = 3;
 constexpr int kOptionRow = 15;
 constexpr int kRecordColumn = 40;
 constexpr int kIdRow = 17;
-constexpr int kTopRow = 18;  // also the latitude
-constexpr int kBottomRow = 19;  // also the longitude
+constexpr int kTopRow = 18;        // also the latitude
+constexpr int kBottomRow = 19;     // also the longitude
 constexpr int kVariablesRow = 20;  // also the top elevation
 constexpr int kTotalDepthRow = 21;
 constexpr int kBearingRow = 22;
@@ -39,22 +39,26 @@ constexpr int kLastBedRow = kMessageRow - 1;
 constexpr int kPageSize = 10;
 
 constexpr char kPageLine[] = "### \\      \\  ####.##  ####.##  ###.## ###.## ###.## ###.## ###.##";
-constexpr char kCommandLine[] =
-    "1 - CHANGE  2 - DELETE  3 - PRINT NEXT SECTION  4 - INSERT AFTER  5 - QUIT";
+constexpr char kCommandLine[] = "1 - CHANGE  2 - DELETE  3 - PRINT NEXT SECTION  4 - INSERT AFTER  5 - QUIT";
 
 constexpr char kInvalidRequest[] = "INVALID REQUEST";
 
 const std::string kNoAnswer(biolib::kWellIdWidth, ' ');
 
-bool isListed(const qv::BedIdTable& table, const std::string& id) {
-  return std::any_of(table.entries.begin(), table.entries.end(), [&](const qv::BedIdEntry& e) { return e.id == id; });
+bool isListed(const qvcommon::BedIdTable& table, const std::string& id) {
+  return std::any_of(table.entries.begin(), table.entries.end(),
+                     [&](const qvcommon::BedIdEntry& e) { return e.id == id; });
 }
 
 class UnitEditor {
  public:
   UnitEditor(SharedState& state, const std::string& dataBaseName)
-      : state_(state), pc_(state.pc), screen_(state.pc.screen), beds_(state.bedArrays),
-        dataBaseName_(dataBaseName), db_(state.pc.files) {}
+      : state_(state),
+        pc_(state.pc),
+        screen_(state.pc.screen),
+        beds_(state.bedArrays),
+        dataBaseName_(dataBaseName),
+        db_(state.pc.files) {}
 
   void run() {
     for (;;) {
@@ -82,8 +86,8 @@ class UnitEditor {
   bool chooseWell() {
     screen_.clear();
     for (;;) {
-      std::string id = qv::fixWidth(qv::inputString(pc_, 0, 0, "ENTER WELL NUMBER(cr TO EXIT): ", "", true),
-                                    biolib::kWellIdWidth);
+      std::string id = qvcommon::fixWidth(qvcommon::inputString(pc_, 0, 0, "ENTER WELL NUMBER(cr TO EXIT): ", "", true),
+                                          biolib::kWellIdWidth);
       if (id == kNoAnswer) return false;
       std::optional<std::string> refusal = findWell(id);
       if (!refusal) return true;
@@ -121,7 +125,7 @@ class UnitEditor {
   void editPage() {
     for (;;) {
       showPage();
-      std::string option = qv::inputString(pc_, kOptionRow, 1, "Enter Option: ", "5", false);
+      std::string option = qvcommon::inputString(pc_, kOptionRow, 1, "Enter Option: ", "5", false);
       if (option == "5") return;
       if (option == "3") {
         first_ += kPageSize;
@@ -147,8 +151,7 @@ class UnitEditor {
         if (record < 0 || record > count_) {
           refuse(kInvalidRequest);
         } else if (count_ >= beds_.capacity()) {
-          refuse("NO ROOM FOR ANOTHER BED: A WELL HOLDS AT MOST " + std::to_string(beds_.capacity()) +
-                 " BED RECORDS");
+          refuse("NO ROOM FOR ANOTHER BED: A WELL HOLDS AT MOST " + std::to_string(beds_.capacity()) + " BED RECORDS");
         } else {
           insertBed(record);
         }
@@ -162,15 +165,16 @@ class UnitEditor {
     const char* prompt = option == "1"   ? "Enter Record (0 FOR HEADER)  : "
                          : option == "2" ? "Enter Record                 : "
                                          : "After Record(0 FOR BEGINNING): ";
-    return qv::inputInteger(pc_, kOptionRow, kRecordColumn, prompt, 0, false);
+    return qvcommon::inputInteger(pc_, kOptionRow, kRecordColumn, prompt, 0, false);
   }
 
   void showPage() {
     screen_.clear();
     screen_.locate(kHeaderRow, 1);
-    screen_.line(state_.currentWellId + qv::formatLatitude(state_.currentLatitude) + "   " +
-                 qv::formatLongitude(state_.currentLongitude) + qv::freeForm(well_.topElevation) +
-                 qv::freeForm(well_.totalDepth) + qv::freeForm(well_.bearing) + qv::freeForm(well_.plunge));
+    screen_.line(state_.currentWellId + qvcommon::formatLatitude(state_.currentLatitude) + "   " +
+                 qvcommon::formatLongitude(state_.currentLongitude) + qvcommon::freeForm(well_.topElevation) +
+                 qvcommon::freeForm(well_.totalDepth) + qvcommon::freeForm(well_.bearing) +
+                 qvcommon::freeForm(well_.plunge));
     if (count_ < first_ && count_ < last_) {
       first_ = 1;
       last_ = kPageSize;
@@ -183,8 +187,8 @@ class UnitEditor {
       auto b = static_cast<std::size_t>(k - 1);
       const auto& v = beds_.bedValues[b];
       screen_.locate(row, 1);
-      screen_.write(qv::formatUsing(kPageLine, {std::int32_t{k}, beds_.bedIds[b], beds_.bedTops[b],
-                                                beds_.bedBottoms[b], v[0], v[1], v[2], v[3], v[4]}));
+      screen_.write(qvcommon::formatUsing(kPageLine, {std::int32_t{k}, beds_.bedIds[b], beds_.bedTops[b],
+                                                      beds_.bedBottoms[b], v[0], v[1], v[2], v[3], v[4]}));
     }
     if (!message_.empty()) {
       screen_.locate(kMessageRow, 1);
@@ -206,24 +210,24 @@ class UnitEditor {
   // A latitude or longitude typed as degrees, minutes, seconds and a hemisphere letter
   // at the cursor; an empty letter is the one given.
   double askAngle(const char* prompt, const char* emptyLetter) {
-    static constexpr qv::ItemKind kKinds[] = {qv::ItemKind::Number, qv::ItemKind::Number, qv::ItemKind::Number,
-                                              qv::ItemKind::String};
-    auto items = qv::inputItems(pc_, prompt, kKinds, false);
-    std::string letter = qv::upperCase(items[3].text);
+    static constexpr qvcommon::ItemKind kKinds[] = {qvcommon::ItemKind::Number, qvcommon::ItemKind::Number,
+                                                    qvcommon::ItemKind::Number, qvcommon::ItemKind::String};
+    auto items = qvcommon::inputItems(pc_, prompt, kKinds, false);
+    std::string letter = qvcommon::upperCase(items[3].text);
     if (letter.empty()) letter = emptyLetter;
     return projlib::dmsToDegrees(state_.dmsSign, screen_, letter, items[0].number, items[1].number, items[2].number);
   }
 
   void changeHeader() {
-    state_.currentWellId = qv::inputString(pc_, kIdRow, 1, "ENTER WELL ID: ", state_.currentWellId, false);
+    state_.currentWellId = qvcommon::inputString(pc_, kIdRow, 1, "ENTER WELL ID: ", state_.currentWellId, false);
     screen_.locate(kTopRow, 1);
     state_.currentLatitude = askAngle("ENTER LATITUDE(DD,MM,SS.SS,C):  ", "N");
     screen_.locate(kBottomRow, 1);
     state_.currentLongitude = askAngle("ENTER LONGITUDE(DDD,MM,SS.SS,C): ", "W");
-    well_.topElevation = qv::inputSingle(pc_, kVariablesRow, 1, "ENTER TOP ELEV ", well_.topElevation, false);
-    well_.totalDepth = qv::inputSingle(pc_, kTotalDepthRow, 1, "ENTER TOTAL DEPTH ", well_.totalDepth, false);
-    well_.bearing = qv::inputSingle(pc_, kBearingRow, 1, "ENTER BEARING ", well_.bearing, false);
-    well_.plunge = qv::inputSingle(pc_, kPlungeRow, 1, "ENTER PLUNGE  ", well_.plunge, false);
+    well_.topElevation = qvcommon::inputSingle(pc_, kVariablesRow, 1, "ENTER TOP ELEV ", well_.topElevation, false);
+    well_.totalDepth = qvcommon::inputSingle(pc_, kTotalDepthRow, 1, "ENTER TOTAL DEPTH ", well_.totalDepth, false);
+    well_.bearing = qvcommon::inputSingle(pc_, kBearingRow, 1, "ENTER BEARING ", well_.bearing, false);
+    well_.plunge = qvcommon::inputSingle(pc_, kPlungeRow, 1, "ENTER PLUNGE  ", well_.plunge, false);
   }
 
   // A bed identifier from the table, asked until one is given. An empty answer keeps
@@ -232,13 +236,13 @@ class UnitEditor {
   // cannot hold the user here.
   std::optional<std::string> askBedId(const std::string& current, bool newBed) {
     for (;;) {
-      std::string reply = qv::promptLine(pc_, kIdRow, 1, "ENTER BED IDENTIFICATION: ", false);
+      std::string reply = qvcommon::promptLine(pc_, kIdRow, 1, "ENTER BED IDENTIFICATION: ", false);
       if (reply.empty()) {
         if (!newBed && isListed(state_.bedIds, current)) return current;
         return std::nullopt;
       }
-      std::string id = qv::fixWidth(reply, biolib::kBedIdWidth);
-      if (qv::validateBedId(pc_, id, state_.bedIds) == 0) return id;
+      std::string id = qvcommon::fixWidth(reply, biolib::kBedIdWidth);
+      if (qvcommon::validateBedId(pc_, id, state_.bedIds) == 0) return id;
       if (newBed) pc_.speaker.beep();
       screen_.locate(kMessageRow, 1);
       screen_.write("INVALID BED IDENTIFICATION. RE-ENTER");
@@ -248,10 +252,10 @@ class UnitEditor {
   }
 
   float askTop(float defaultTop) {
-    return qv::inputSingle(pc_, kTopRow, 1, "ENTER DEPTH TO TOP      : ", defaultTop, false);
+    return qvcommon::inputSingle(pc_, kTopRow, 1, "ENTER DEPTH TO TOP      : ", defaultTop, false);
   }
   float askBottom(float defaultBottom) {
-    return qv::inputSingle(pc_, kBottomRow, 1, "ENTER DEPTH TO BOTTOM   : ", defaultBottom, false);
+    return qvcommon::inputSingle(pc_, kBottomRow, 1, "ENTER DEPTH TO BOTTOM   : ", defaultBottom, false);
   }
 
   // The first VariableCount variables of a bed in one answer; the others are kept.
@@ -335,8 +339,6 @@ class UnitEditor {
 
 }  // namespace
 
-void editUnitRecords(SharedState& state, const std::string& dataBaseName) {
-  UnitEditor(state, dataBaseName).run();
-}
+void editUnitRecords(SharedState& state, const std::string& dataBaseName) { UnitEditor(state, dataBaseName).run(); }
 
 }  // namespace qvbore

@@ -6,10 +6,10 @@
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
 #include "qvbore/bed_variables.h"
-#include "qvbore/common/bed_list.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/number_format.h"
 #include "qvbore/options.h"
+#include "qvcommon/bed_list.h"
+#include "qvcommon/console.h"
+#include "qvcommon/number_format.h"
 
 namespace qvbore {
 namespace {
@@ -32,7 +32,7 @@ std::optional<FoundWell> findWell(biolib::DataBase& db, const biolib::DataBaseHe
 
 float askInRange(platform::Pc& pc, const char* prompt, float defaultValue, float low, float high) {
   for (;;) {
-    float value = qv::inputSingle(pc, 0, 0, prompt, defaultValue, true);
+    float value = qvcommon::inputSingle(pc, 0, 0, prompt, defaultValue, true);
     if (value >= low && value <= high) return value;
     pc.screen.line("INVALID RESPONSE- TRY AGAIN");
   }
@@ -57,14 +57,16 @@ int enterBeds(SharedState& state, int count, float variableCount) {
       pc.screen.line("A WELL CAN HOLD NO MORE THAN " + std::to_string(count) + " BED RECORDS");
       return count;
     }
-    std::string bedId = qv::inputString(pc, 0, 0, "ENTER BED IDENTIFIER : ", "", true);
+    std::string bedId = qvcommon::inputString(pc, 0, 0, "ENTER BED IDENTIFIER : ", "", true);
     if (bedId.empty()) return count;
-    bedId = qv::fixWidth(bedId, biolib::kBedIdWidth);
-    if (qv::validateBedId(pc, bedId, state.bedIds) != 0) continue;
+    bedId = qvcommon::fixWidth(bedId, biolib::kBedIdWidth);
+    if (qvcommon::validateBedId(pc, bedId, state.bedIds) != 0) continue;
 
     float defaultTop = count == 0 ? 0.0f : beds.bedBottoms[static_cast<std::size_t>(count - 1)];
-    float top = qv::inputSingle(pc, 0, 0, "ENTER DEPTH TO TOP(" + qv::numberText(defaultTop) + "): ", defaultTop, true);
-    float bottom = qv::inputSingle(pc, 0, 0, "ENTER DEPTH TO BOTTOM(" + qv::numberText(top) + "): ", top, true);
+    float top = qvcommon::inputSingle(
+        pc, 0, 0, "ENTER DEPTH TO TOP(" + qvcommon::numberText(defaultTop) + "): ", defaultTop, true);
+    float bottom =
+        qvcommon::inputSingle(pc, 0, 0, "ENTER DEPTH TO BOTTOM(" + qvcommon::numberText(top) + "): ", top, true);
     auto k = static_cast<std::size_t>(count);
     ++count;
     beds.bedValues[k].fill(0.0f);
@@ -86,8 +88,8 @@ void enterUnitRecords(SharedState& state, const std::string& dataBaseName) {
   for (std::size_t i = 0; i < 4; ++i) state.mapCorners[i] = header.corners[i];
 
   for (;;) {
-    std::string wellId =
-        qv::fixWidth(qv::inputString(pc, 0, 0, "ENTER WELL IDENT(cr TO EXIT): ", "", true), biolib::kWellIdWidth);
+    std::string wellId = qvcommon::fixWidth(qvcommon::inputString(pc, 0, 0, "ENTER WELL IDENT(cr TO EXIT): ", "", true),
+                                            biolib::kWellIdWidth);
     if (wellId == std::string(biolib::kWellIdWidth, ' ')) break;
     auto found = findWell(db, header, wellId);
     if (!found) {
@@ -108,17 +110,18 @@ void enterUnitRecords(SharedState& state, const std::string& dataBaseName) {
       pc.screen.line(tooLong.message(well.wellId));
       continue;
     }
-    pc.screen.line("THERE ARE " + qv::freeForm(count) + " BED RECORDS CURRENTLY");
+    pc.screen.line("THERE ARE " + qvcommon::freeForm(count) + " BED RECORDS CURRENTLY");
     if (count != 0) {
-      std::string answer = qv::upperCase(qv::inputString(pc, 0, 0, "DO YOU WANT TO CONTINUE? (Y/N): ", "N", true));
+      std::string answer =
+          qvcommon::upperCase(qvcommon::inputString(pc, 0, 0, "DO YOU WANT TO CONTINUE? (Y/N): ", "N", true));
       if (answer == "N") continue;
     }
 
     well.wellId = state.currentWellId;
     well.latitude = state.currentLatitude;
     well.longitude = state.currentLongitude;
-    well.topElevation = qv::inputSingle(pc, 0, 0, "ENTER TOP ELEVATION: ", 0, true);
-    well.totalDepth = qv::inputSingle(pc, 0, 0, "ENTER TOTAL DEPTH:   ", 0, true);
+    well.topElevation = qvcommon::inputSingle(pc, 0, 0, "ENTER TOP ELEVATION: ", 0, true);
+    well.totalDepth = qvcommon::inputSingle(pc, 0, 0, "ENTER TOTAL DEPTH:   ", 0, true);
     well.bearing = askInRange(pc, "ENTER BEARING:       ", 0, 0, 360);
     well.plunge = askInRange(pc, "ENTER PLUNGE:        ", 90, 0, 90);
     count = enterBeds(state, count, header.variableCount);

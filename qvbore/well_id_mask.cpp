@@ -1,22 +1,22 @@
 #include "qvbore/well_id_mask.h"
 
-#include "qvbore/common/console.h"
 #include "qvbore/digitizer.h"
+#include "qvcommon/console.h"
 
 namespace qvbore {
 namespace {
 
 constexpr float kAcceptFrequency = 261;
 constexpr float kAcceptTicks = 6.5f;
-constexpr qv::ItemKind kOneString[] = {qv::ItemKind::String};
+constexpr qvcommon::ItemKind kOneString[] = {qvcommon::ItemKind::String};
 
 void clearPromptLine(SharedState& state) {
-  qv::clearArea(state.pc, state.promptRow, state.promptFirstColumn, state.promptRow, state.promptLastColumn);
+  qvcommon::clearArea(state.pc, state.promptRow, state.promptFirstColumn, state.promptRow, state.promptLastColumn);
 }
 
 // A line of keyboard input at the cursor without "? ", the cursor kept on its line.
 std::string inputWithoutQuestionMark(SharedState& state, std::string_view prompt) {
-  return qv::inputItems(state.pc, prompt, kOneString, false, false).front().text;
+  return qvcommon::inputItems(state.pc, prompt, kOneString, false, false).front().text;
 }
 
 // Key "C": the three parts of a new mask on the prompt line. A mask that cannot make
@@ -27,7 +27,7 @@ void changeMask(SharedState& state, WellIdMask& mask) {
     clearPromptLine(state);
     mask.prefix = inputWithoutQuestionMark(state, "ENTER PREFIX: ");
     clearPromptLine(state);
-    mask.digitCount = qv::inputInteger(pc, 0, 0, "ENTER  NO. OF DIGITS: ", 0, false);
+    mask.digitCount = qvcommon::inputInteger(pc, 0, 0, "ENTER  NO. OF DIGITS: ", 0, false);
     clearPromptLine(state);
     mask.suffix = inputWithoutQuestionMark(state, "ENTER SUFFIX: ");
     clearPromptLine(state);
@@ -51,9 +51,9 @@ void enterWellIdMask(SharedState& state, WellIdMask& mask) {
   for (;;) {
     clearPromptLine(state);
     pc.screen.write("WELL ID CAN HAVE A MAX. TOTAL OF 12 CHARACTERS");
-    mask.prefix = qv::inputString(pc, 2, 1, "ENTER PREFIX: ", "", true);
-    mask.digitCount = qv::inputInteger(pc, 3, 1, "MAXIMUM NO. OF DIGITS: ", 0, true);
-    mask.suffix = qv::inputString(pc, 4, 1, "ENTER SUFFIX: ", "", true);
+    mask.prefix = qvcommon::inputString(pc, 2, 1, "ENTER PREFIX: ", "", true);
+    mask.digitCount = qvcommon::inputInteger(pc, 3, 1, "MAXIMUM NO. OF DIGITS: ", 0, true);
+    mask.suffix = qvcommon::inputString(pc, 4, 1, "ENTER SUFFIX: ", "", true);
     mask.updateLength();
     if (mask.fits()) return;
     pc.speaker.beep();

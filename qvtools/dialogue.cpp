@@ -1,12 +1,12 @@
 #include "qvtools/dialogue.h"
 
-#include "qvbore/common/console.h"
-#include "qvbore/common/number_format.h"
+#include "qvcommon/console.h"
+#include "qvcommon/number_format.h"
 
 namespace qvtools {
 namespace {
 
-constexpr qv::ItemKind kOneString[] = {qv::ItemKind::String};
+constexpr qvcommon::ItemKind kOneString[] = {qvcommon::ItemKind::String};
 
 void showLines(UtilityState& state, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) state.pc.screen.line(line);
@@ -15,18 +15,18 @@ void showLines(UtilityState& state, std::initializer_list<std::string_view> line
 }  // namespace
 
 std::string ask(UtilityState& state, std::string_view prompt) {
-  return qv::inputItems(state.pc, prompt, kOneString, true, false).front().text;
+  return qvcommon::inputItems(state.pc, prompt, kOneString, true, false).front().text;
 }
 
 std::string askTitle(UtilityState& state, std::string_view prompt) {
-  return qv::fixWidth(ask(state, prompt), biolib::kTitleWidth);
+  return qvcommon::fixWidth(ask(state, prompt), biolib::kTitleWidth);
 }
 
-std::string askYesNo(UtilityState& state, std::string_view prompt) { return qv::upperCase(ask(state, prompt)); }
+std::string askYesNo(UtilityState& state, std::string_view prompt) { return qvcommon::upperCase(ask(state, prompt)); }
 
 void hitEnterToContinue(UtilityState& state) {
   state.pc.screen.line("HIT ENTER TO CONTINUE");
-  qv::inputItems(state.pc, "", kOneString, true);
+  qvcommon::inputItems(state.pc, "", kOneString, true);
 }
 
 void reportAndWait(UtilityState& state, std::initializer_list<std::string_view> lines) {
@@ -45,7 +45,7 @@ void showErrorNumber(UtilityState& state, int errorNumber) {
   auto& s = state.pc.screen;
   s.write("AN ERROR ");
   s.zone();
-  s.write(qv::freeForm(static_cast<std::int32_t>(errorNumber)));
+  s.write(qvcommon::freeForm(static_cast<std::int32_t>(errorNumber)));
   s.zone();
   s.write(" HAS OCCURRED(SEE BASICA MANUAL");
   s.lineEnd();

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 
 namespace qvtools {
 namespace {
 
-double signOf(std::string_view letter, const char* positive) { return qv::upperCase(letter) == positive ? 1.0 : -1.0; }
+double signOf(std::string_view letter, const char* positive) {
+  return qvcommon::upperCase(letter) == positive ? 1.0 : -1.0;
+}
 
 }  // namespace
 
@@ -22,10 +24,10 @@ biolib::LatLon latLonFromDms(double latDegrees, double latMinutes, double latSec
 }
 
 biolib::LatLon inputLatLonDms(UtilityState& state) {
-  using qv::ItemKind;
+  using qvcommon::ItemKind;
   static constexpr ItemKind kKinds[] = {ItemKind::Number, ItemKind::Number, ItemKind::Number, ItemKind::String,
                                         ItemKind::Number, ItemKind::Number, ItemKind::Number, ItemKind::String};
-  auto items = qv::inputItems(state.pc, "DD,MM,SS,C,DDD,MM,SS,C: ", kKinds, true, false);
+  auto items = qvcommon::inputItems(state.pc, "DD,MM,SS,C,DDD,MM,SS,C: ", kKinds, true, false);
   return latLonFromDms(items[0].number, items[1].number, items[2].number, items[3].text, items[4].number,
                        items[5].number, items[6].number, items[7].text);
 }

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "qvbore/common/console.h"
-#include "qvbore/common/number_format.h"
-#include "qvbore/common/print_using.h"
+#include "qvcommon/console.h"
+#include "qvcommon/number_format.h"
+#include "qvcommon/print_using.h"
 
 namespace qvtools {
 namespace {
@@ -13,8 +13,8 @@ constexpr std::string_view kVariableField = " ####.####";
 
 // One numeric field of a template; a number too wide for it is written in full, as
 // the print template does, but without the percent sign, so that it reads back.
-std::string numberField(std::string_view field, qv::UsingValue value) {
-  std::string text = qv::formatUsing(field, {std::move(value)});
+std::string numberField(std::string_view field, qvcommon::UsingValue value) {
+  std::string text = qvcommon::formatUsing(field, {std::move(value)});
   auto mark = text.find_first_not_of(' ');
   if (mark != std::string::npos && text[mark] == '%') text.erase(mark, 1);
   return text;
@@ -22,7 +22,7 @@ std::string numberField(std::string_view field, qv::UsingValue value) {
 
 // A fixed-width identifier field followed by the comma of the "!" field.
 std::string identifierField(std::string_view id, int width) {
-  std::string text = exchangeText(qv::fixWidth(id, width));
+  std::string text = exchangeText(qvcommon::fixWidth(id, width));
   return text + ",";
 }
 
@@ -35,11 +35,11 @@ std::string exchangeText(std::string_view text) {
 }
 
 void writeExchangeHeader(platform::PrintSink& out, const biolib::DataBaseHeader& header) {
-  out.line(exchangeText(qv::fixWidth(header.title, biolib::kTitleWidth)));
+  out.line(exchangeText(qvcommon::fixWidth(header.title, biolib::kTitleWidth)));
   for (const biolib::LatLon& corner : header.corners) {
-    out.line(qv::freeForm(corner.latitude) + qv::freeForm(corner.longitude));
+    out.line(qvcommon::freeForm(corner.latitude) + qvcommon::freeForm(corner.longitude));
   }
-  out.line(qv::freeForm(header.variableCount));
+  out.line(qvcommon::freeForm(header.variableCount));
 }
 
 std::string exchangeWellLine(const biolib::WellRecord& well, int bedCount) {
@@ -65,7 +65,7 @@ bool isVariableCount(float variableCount) {
 
 void readExchangeHeader(TextItems& items, biolib::DataBaseHeader& header) {
   items.entry("THE HEADER");
-  header.title = qv::fixWidth(items.text(), biolib::kTitleWidth);
+  header.title = qvcommon::fixWidth(items.text(), biolib::kTitleWidth);
   for (biolib::LatLon& corner : header.corners) {
     corner.latitude = items.number();
     corner.longitude = items.number();
@@ -80,7 +80,7 @@ int readExchangeWell(TextItems& items, long wellNumber, int variableCount, bioli
                      biolib::BedArrays& beds) {
   std::string name = "WELL " + std::to_string(wellNumber);
   items.entry(name);
-  well.wellId = qv::fixWidth(items.text(), biolib::kWellIdWidth);
+  well.wellId = qvcommon::fixWidth(items.text(), biolib::kWellIdWidth);
   name += " (" + trimBlanks(well.wellId) + ")";
   items.entry(name);
   well.latitude = items.number();
@@ -94,7 +94,7 @@ int readExchangeWell(TextItems& items, long wellNumber, int variableCount, bioli
     auto k = static_cast<std::size_t>(b);
     items.entry("BED " + std::to_string(b + 1) + " OF " + name);
     beds.bedValues[k].fill(0);
-    beds.bedIds[k] = qv::fixWidth(items.text(), biolib::kBedIdWidth);
+    beds.bedIds[k] = qvcommon::fixWidth(items.text(), biolib::kBedIdWidth);
     beds.bedTops[k] = items.single();
     beds.bedBottoms[k] = items.single();
     for (int v = 0; v < variableCount; ++v) beds.bedValues[k][static_cast<std::size_t>(v)] = items.single();

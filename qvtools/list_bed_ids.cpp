@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "qvbore/common/print_using.h"
+#include "qvcommon/print_using.h"
 #include "qvtools/dialogue.h"
 #include "qvtools/input_data_base.h"
 #include "qvtools/options.h"
@@ -83,8 +83,8 @@ bool addWell(UtilityState& state, StatisticsTable& table) {
 
 std::string listingLine(const BedStatistics& row) {
   float mean = row.thicknessCount == 0 ? 0.0f : row.thicknessSum / static_cast<float>(row.thicknessCount);
-  return qv::formatUsing(kLine,
-                         {row.bedId, row.count, mean, row.minimum, row.minimumWell, row.maximum, row.maximumWell});
+  return qvcommon::formatUsing(
+      kLine, {row.bedId, row.count, mean, row.minimum, row.minimumWell, row.maximum, row.maximumWell});
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void listBedIds(UtilityState& state) {
   forEachWell(state, [&](long wellNumber) {
     if (fits && hasBedRun(state.well)) fits = addWell(state, table);
     pc.screen.locate(kProgressRow, 1);
-    pc.screen.write(qv::formatUsing("#####", {static_cast<std::int32_t>(wellNumber)}));
+    pc.screen.write(qvcommon::formatUsing("#####", {static_cast<std::int32_t>(wellNumber)}));
   });
   input.close();
   if (!fits) {

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 #include "qvtools/dialogue.h"
 #include "qvtools/dms.h"
 #include "qvtools/exchange_file.h"
@@ -17,10 +17,11 @@ constexpr const char* kCornerNames[] = {"NW", "SW", "SE", "NE"};
 
 // A whole number from 0 to 5; anything else is asked again.
 float askVariableCount(UtilityState& state) {
-  static constexpr qv::ItemKind kOneNumber[] = {qv::ItemKind::Number};
+  static constexpr qvcommon::ItemKind kOneNumber[] = {qvcommon::ItemKind::Number};
   for (;;) {
-    double value =
-        qv::inputItems(state.pc, "ENTER THE NUMBER OF NUMERIC VARIABLES: ", kOneNumber, true, false).front().number;
+    double value = qvcommon::inputItems(state.pc, "ENTER THE NUMBER OF NUMERIC VARIABLES: ", kOneNumber, true, false)
+                       .front()
+                       .number;
     auto count = static_cast<float>(value);
     if (isVariableCount(count)) return count;
     state.pc.screen.line("THE NUMBER OF NUMERIC VARIABLES IS 0 TO " + std::to_string(kMaxVariableCount));

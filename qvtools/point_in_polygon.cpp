@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "qvbore/common/numeric_helpers.h"
+#include "qvcommon/numeric_helpers.h"
 
 namespace qvtools {
 namespace {
@@ -28,10 +28,10 @@ bool isZero(const Vector& v) { return v.x == 0 && v.y == 0; }
 void Polygon::add(float lon, float lat) {
   lons.push_back(lon);
   lats.push_back(lat);
-  minX = qv::minSingle(minX, lon);
-  maxX = qv::maxSingle(maxX, lon);
-  minY = qv::minSingle(minY, lat);
-  maxY = qv::maxSingle(maxY, lat);
+  minX = qvcommon::minSingle(minX, lon);
+  maxX = qvcommon::maxSingle(maxX, lon);
+  minY = qvcommon::minSingle(minY, lat);
+  maxY = qvcommon::maxSingle(maxY, lat);
 }
 
 int pointInPolygon(const Polygon& p, double x, double y) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "biolib/well_updates.h"
-#include "qvbore/common/number_format.h"
+#include "qvcommon/number_format.h"
 #include "qvtools/dialogue.h"
 #include "qvtools/input_data_base.h"
 #include "qvtools/options.h"
@@ -42,8 +42,8 @@ void selectWellsById(UtilityState& state) {
   if (!copied) return;
 
   pc.screen.clear();
-  pc.screen.line("INPUT COUNT= " + qv::freeForm(static_cast<std::int32_t>(ids.size())) +
-                 "  OUTPUT COUNT= " + qv::freeForm(static_cast<std::int32_t>(*copied)));
+  pc.screen.line("INPUT COUNT= " + qvcommon::freeForm(static_cast<std::int32_t>(ids.size())) +
+                 "  OUTPUT COUNT= " + qvcommon::freeForm(static_cast<std::int32_t>(*copied)));
   hitEnterToContinue(state);
 }
 

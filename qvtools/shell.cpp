@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "platform/error.h"
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
+#include "qvcommon/startup_screens.h"
 #include "qvtools/dialogue.h"
 #include "qvtools/options.h"
 
@@ -17,7 +18,7 @@ constexpr int kExitChoice = 12;
 void blueScreenWithBox(UtilityState& state) {
   state.pc.screen.setColor(kWhite, kBlue);
   state.pc.screen.clear();
-  qv::drawBox(state.pc, 5, 75, 2, 24);
+  qvcommon::drawBox(state.pc, 5, 75, 2, 24);
 }
 
 void writeAt(UtilityState& state, int row, int column, std::string_view text) {
@@ -64,12 +65,12 @@ void showMenuScreen(UtilityState& state) {
 // The menu choice: one number item; a number that is no whole number in range is no
 // choice (0).
 int readChoice(UtilityState& state) {
-  static constexpr qv::ItemKind kOneNumber[] = {qv::ItemKind::Number};
-  double value =
-      qv::inputItems(state.pc, "                                 ENTER CHOICE BY NUMBER: ", kOneNumber, true, false)
-          .front()
-          .number;
-  double choice = qv::roundHalfEven(value);
+  static constexpr qvcommon::ItemKind kOneNumber[] = {qvcommon::ItemKind::Number};
+  double value = qvcommon::inputItems(state.pc, "                                 ENTER CHOICE BY NUMBER: ", kOneNumber,
+                                      true, false)
+                     .front()
+                     .number;
+  double choice = qvcommon::roundHalfEven(value);
   return choice >= 1 && choice <= kExitChoice ? static_cast<int>(choice) : 0;
 }
 
@@ -87,13 +88,8 @@ void reportFailure(UtilityState& state, const platform::BasicError& error) {
 
 void showTitleScreen(UtilityState& state) {
   state.pc.video.setMode(0);
-  blueScreenWithBox(state);
-  writeAt(state, 6, 25, "    Q  V  T  O  O  L  S");
-  writeAt(state, 8, 25, "   VERSION 8.0 FOR LINUX");
-  writeAt(state, 19, 25, "          DISCLAIMER");
-  writeAt(state, 21, 10, "NO GUARANTEE, EXPRESSED OR IMPLIED, IS MADE REGARDING THE");
-  writeAt(state, 22, 10, "CORRECTNESS, ACCURACY OR PROPER EXECUTION OF THIS PROGRAM");
-  writeAt(state, 23, 10, "ON ALL COMPUTER SYSTEMS.");
+  state.pc.screen.setColor(kWhite, kBlue);
+  qvcommon::showTitleScreen(state.pc, "    " + qvcommon::spellOut("QVTOOLS"), "   " + std::string(qvcommon::kVersion));
 }
 
 bool runOption(UtilityState& state, int choice) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/error.h"
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 #include "qvtools/dialogue.h"
 #include "qvtools/input_data_base.h"
 
@@ -41,7 +41,7 @@ double TextItems::number() { return checked(reader_.readNumberChecked()); }
 float TextItems::single() { return checked(reader_.readSingleChecked()); }
 
 int TextItems::integer(int low, int high, std::string_view what) {
-  double value = qv::roundHalfEven(number());
+  double value = qvcommon::roundHalfEven(number());
   if (!(value >= low && value <= high)) {
     problem("HAS " + std::string(what) + " OUTSIDE " + std::to_string(low) + " TO " + std::to_string(high));
   }
@@ -87,7 +87,7 @@ bool readIdentifierList(UtilityState& state, const std::string& fileName, const 
         return;
       }
       std::string id = spec.trim ? items.trimmedText() : items.text();
-      ids.push_back(qv::fixWidth(id, spec.width));
+      ids.push_back(qvcommon::fixWidth(id, spec.width));
     }
   });
   if (!read) return false;

@@ -13,13 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "qvbore/common/text_items.h"
+#include "qvcommon/channels.h"
+#include "qvcommon/text_items.h"
 #include "qvtools/file_set.h"
 #include "qvtools/utility_state.h"
 
 namespace qvtools {
 
-inline constexpr int kTextChannel = 1;
+inline constexpr int kTextChannel = qvcommon::kControlChannel;
 
 // Channel 1 closed however a scope is left; close() closes it at once and raises
 // the error of the close.
@@ -69,7 +70,7 @@ class TextItems {
   T checked(std::optional<T> value) const;
 
   platform::TextStream& stream_;
-  qv::ItemReader reader_;
+  qvcommon::ItemReader reader_;
   std::string entry_;
 };
 

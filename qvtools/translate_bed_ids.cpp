@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "qvbore/common/console.h"
-#include "qvbore/common/print_using.h"
+#include "qvcommon/console.h"
+#include "qvcommon/print_using.h"
 #include "qvtools/dialogue.h"
 #include "qvtools/input_data_base.h"
 #include "qvtools/options.h"
@@ -28,8 +28,8 @@ bool readPairs(UtilityState& state, const std::string& fileName, std::vector<Pai
         return;
       }
       items.entry("PAIR " + std::to_string(pairs.size() + 1));
-      std::string from = qv::fixWidth(items.trimmedText(), biolib::kBedIdWidth);
-      std::string to = qv::fixWidth(items.trimmedText(), biolib::kBedIdWidth);
+      std::string from = qvcommon::fixWidth(items.trimmedText(), biolib::kBedIdWidth);
+      std::string to = qvcommon::fixWidth(items.trimmedText(), biolib::kBedIdWidth);
       pairs.emplace_back(std::move(from), std::move(to));
     }
   });
@@ -44,7 +44,7 @@ void printPairs(UtilityState& state, const std::vector<Pair>& pairs) {
   PrinterListing printer(state);
   std::int32_t number = 0;
   for (const auto& [from, to] : pairs) {
-    if (!printer.line(qv::formatUsing("#### \\      \\   \\      \\", {++number, from, to}))) return;
+    if (!printer.line(qvcommon::formatUsing("#### \\      \\   \\      \\", {++number, from, to}))) return;
   }
   printer.finish();
 }
@@ -76,7 +76,7 @@ void translateBedIds(UtilityState& state) {
   pc.screen.clear();
   pc.screen.line("REVIEW LIST OF BED REPLACEMENTS BEFORE CONTINUING");
   pc.screen.line("HIT RETURN TO CONTINUE, Q TO RETURN TO MENU");
-  if (qv::upperCase(pc.keyboard.wait()) == "Q") return;
+  if (qvcommon::upperCase(pc.keyboard.wait()) == "Q") return;
 
   std::string inputName = askInputDataBase(state);
   if (inputName.empty()) return;

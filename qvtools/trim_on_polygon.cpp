@@ -1,7 +1,7 @@
 // Option 4: the wells inside a polygon given in a border file.
 #include <string>
 
-#include "qvbore/common/number_format.h"
+#include "qvcommon/number_format.h"
 #include "qvtools/dialogue.h"
 #include "qvtools/dms.h"
 #include "qvtools/input_data_base.h"
@@ -53,7 +53,7 @@ void blankProgressRow(UtilityState& state) {
 void showProgress(UtilityState& state, long wellNumber) {
   blankProgressRow(state);
   state.pc.screen.locate(kProgressRow, 1);
-  state.pc.screen.write("INPUT ENTRY = " + qv::numberText(static_cast<float>(wellNumber)));
+  state.pc.screen.write("INPUT ENTRY = " + qvcommon::numberText(static_cast<float>(wellNumber)));
 }
 
 }  // namespace

@@ -107,7 +107,6 @@ class GoldenDataBase : public testing::Test {
 };
 
 TEST_F(GoldenDataBase, ReadsThroughTheLibrary) {
-
   expectHeader(db.readHeader(), {2, 1, 8, 3, kTitle, {{{46, -111}, {45, -111}, {45, -110}, {46, -110}}}});
 
   WellRecord a = db.readWell(2);
@@ -202,7 +201,8 @@ TEST(DataBaseFormat, WritesTheFormatAndCarriesTheImagesOver) {
   db.close();
 
   RecordBytes well;
-  well.text("W-1", 12).single(1500.25f).single(820).single(6).single(7).dbl(49.125).dbl(-100.5).single(270).single(75.5f);
+  well.text("W-1", 12).single(1500.25f).single(820).single(6).single(7).dbl(49.125).dbl(-100.5).single(270).single(
+      75.5f);
   RecordBytes ndx;
   // Header bytes 29-52 still hold bytes 29-52 of the well record assembled before it.
   ndx.single(1).single(1).single(7).single(2).fill(12, 0).bytes(recordBytes(well.get(), 52, 1, 29, 52));

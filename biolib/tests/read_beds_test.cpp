@@ -52,6 +52,7 @@ void PrintTo(const ReadBedsCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<std::pair<float, float>> kAsStored = {{0, 10}, {10, 25}, {30, 35}, {35, 50}, {50, 60}};
 
+// clang-format off
 const ReadBedsCase kCases[] = {
     {"as_stored", kFirst, kLast, false, false, 30, {}, 5, kAsStored, kTopElevation, 0},
     {"part_of_the_run", 7, 8, false, false, 90, {}, 2, {{10, 25}, {30, 35}}, kTopElevation, 0},
@@ -97,6 +98,7 @@ const ReadBedsCase kCases[] = {
      kTopElevation, kUntouchedShift},
     {"hang_flag_not_y", kFirst, kLast, false, false, 90, {"y", "SAND    ", "", 100}, 5, kAsStored, kTopElevation, 0},
 };
+// clang-format on
 
 class ReadBedsTable : public testing::TestWithParam<ReadBedsCase> {
  protected:
@@ -126,8 +128,8 @@ TEST_P(ReadBedsTable, ReadsAndCorrects) {
   BedArrays beds(biolib::kMainBedCapacity);
   float topElevation = kTopElevation;
   float datumShift = kUntouchedShift;
-  int count = db.readBeds(c.first, c.last, beds, c.plungeFlag, c.elevationFlag, c.plunge, topElevation, datumShift,
-                          c.datum);
+  int count =
+      db.readBeds(c.first, c.last, beds, c.plungeFlag, c.elevationFlag, c.plunge, topElevation, datumShift, c.datum);
   ASSERT_EQ(count, c.count);
   for (std::size_t i = 0; i < c.tops.size(); ++i) {
     EXPECT_EQ(beds.bedTops[i], c.tops[i].first) << "top of bed " << i + 1;

@@ -46,7 +46,8 @@ class RecordBytes {
 inline std::vector<std::uint8_t> recordBytes(const std::vector<std::uint8_t>& file, int length, int record, int from,
                                              int to) {
   std::size_t at = static_cast<std::size_t>((record - 1) * length + from - 1);
-  return {file.begin() + static_cast<std::ptrdiff_t>(at), file.begin() + static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(to - from + 1))};
+  return {file.begin() + static_cast<std::ptrdiff_t>(at),
+          file.begin() + static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(to - from + 1))};
 }
 
 }  // namespace qvtest

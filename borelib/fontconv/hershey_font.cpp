@@ -19,8 +19,8 @@ int field(std::string_view text, std::size_t at, std::size_t width, const char* 
   bool digits = false;
   for (char c : text.substr(at, width)) {
     if (c == ' ' && !digits) continue;
-    if (c < '0' || c > '9') throw FontError(std::string("the ") + what + " \"" + std::string(text.substr(at, width)) +
-                                            "\" is not a number");
+    if (c < '0' || c > '9')
+      throw FontError(std::string("the ") + what + " \"" + std::string(text.substr(at, width)) + "\" is not a number");
     value = value * 10 + (c - '0');
     digits = true;
   }
@@ -51,8 +51,10 @@ std::vector<HersheyGlyph> parseHershey(std::string_view text) {
     glyph.left = body[0] - 'R';
     glyph.right = body[1] - 'R';
     for (std::size_t i = 2; i < body.size(); i += 2) {
-      if (body[i] == ' ' && body[i + 1] == 'R') glyph.points.emplace_back();
-      else glyph.points.emplace_back(std::pair{body[i] - 'R', body[i + 1] - 'R'});
+      if (body[i] == ' ' && body[i + 1] == 'R')
+        glyph.points.emplace_back();
+      else
+        glyph.points.emplace_back(std::pair{body[i] - 'R', body[i + 1] - 'R'});
     }
     glyphs.push_back(std::move(glyph));
   }

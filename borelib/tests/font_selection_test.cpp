@@ -87,7 +87,8 @@ TEST_F(SelectFont, AFontThatDoesNotLoadIsReplacedByFontZero) {
   EXPECT_EQ(wanted, 0);
   EXPECT_EQ(current, 0);
   EXPECT_EQ(errorFlag_, 0);
-  EXPECT_NE(screenText().find("INVALID FONT FILE " + configDir_ + "7.FNT - THE POINTS OF CHARACTER 65 RUN PAST THE "
+  EXPECT_NE(screenText().find("INVALID FONT FILE " + configDir_ +
+                              "7.FNT - THE POINTS OF CHARACTER 65 RUN PAST THE "
                               "END OF THE FILE\nSETTING STANDARD AS REPLACEMENT\n"),
             std::string::npos)
       << screenText();

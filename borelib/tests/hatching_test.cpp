@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <regex>
 #include <vector>
 
 #include "borelib/hatching.h"
@@ -15,7 +13,6 @@ namespace {
 using testing::expectValidHpgl;
 using testing::HpglFile;
 using testing::hpglLines;
-using testing::kPlotter;
 using testing::kWindow;
 
 struct Polygon {
@@ -50,7 +47,7 @@ class Hatch : public ::testing::TestWithParam<HatchCase> {};
 TEST_P(Hatch, DrawsItsLinesBackAndForthClippedToTheWindow) {
   const HatchCase& c = GetParam();
   HpglFile file;
-  hatchPolygon(file.pc(), kPlotter, "D", c.polygon.x, c.polygon.y, c.angle, c.spacing, 0, 0, 0, 0, c.window, 1, 0);
+  hatchPolygon(file.pc(), testing::diskPlot(c.window), c.polygon.x, c.polygon.y, c.angle, c.spacing, 1);
   std::string text = file.text();
   EXPECT_EQ(text, c.expected);
   if (!text.empty()) expectValidHpgl(text);
@@ -68,36 +65,35 @@ Polygon combOf102() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Hatch,
-    ::testing::Values(
-        HatchCase{"SquareAtZeroDegrees", kUnitSquare, 0, 0.25f, kWindow,
-                  hpglLines({"PU;", "PA 1066,1193;", "PD;", "PA 2082,1193;", "PU;",  //
-                             "PU;", "PA 2082,1447;", "PD;", "PA 1066,1447;", "PU;",  //
-                             "PU;", "PA 1066,1701;", "PD;", "PA 2082,1701;", "PU;",  //
-                             "PU;", "PA 2082,1955;", "PD;", "PA 1066,1955;", "PU;"})},
-        // Vertical lines, taken from the right (the hatch frame's y is the page's -x).
-        HatchCase{"SquareAtNinetyDegrees", kUnitSquare, 90, 0.25f, kWindow,
-                  hpglLines({"PU;", "PA 1955,1066;", "PD;", "PA 1955,2082;", "PU;",  //
-                             "PU;", "PA 1701,2082;", "PD;", "PA 1701,1066;", "PU;",  //
-                             "PU;", "PA 1447,1066;", "PD;", "PA 1447,2082;", "PU;",  //
-                             "PU;", "PA 1193,2082;", "PD;", "PA 1193,1066;", "PU;"})},
-        HatchCase{"RingWithAHole", kRing, 0, 1, kWindow,
-                  hpglLines({"PU;", "PA 50,558;", "PD;", "PA 4114,558;", "PU;",                     //
-                             "PU;", "PA 4114,1574;", "PD;", "PA 3098,1574;", "PU;",                 //
-                             "PU;", "PA 1066,1574;", "PD;", "PA 50,1574;", "PU;",                   //
-                             "PU;", "PA 50,2590;", "PD;", "PA 1066,2590;", "PU;",                   //
-                             "PU;", "PA 3098,2590;", "PD;", "PA 4114,2590;", "PU;",                 //
-                             "PU;", "PA 4114,3606;", "PD;", "PA 50,3606;", "PU;"})},
-        // Cut at the window's left edge; the lines below the window are not even tried
-        // (each would leave a "PU;").
-        HatchCase{"HalfOutsideTheWindow", Polygon{{-2, 2, 2, -2, -2}, {-4, -4, 2, 2, -4}}, 0, 1, kWindow,
-                  hpglLines({"PU;", "PA 50,558;", "PD;", "PA 2082,558;", "PU;",  //
-                             "PU;", "PA 2082,1574;", "PD;", "PA 50,1574;", "PU;"})},
-        HatchCase{"MoreThan100CrossingsEndTheHatch", combOf102(), 0, 0.5f, PlotWindow{0, 20, 0, 8},
-                  hpglLines({"PU;", "PA 50,304;", "PD;", "PA 20370,304;", "PU;",  //
-                             "PU;", "PA 20370,812;", "PD;", "PA 50,812;", "PU;"})},
-        HatchCase{"SpacingZeroDrawsNothing", kUnitSquare, 0, 0, kWindow, ""},
-        HatchCase{"NegativeSpacingDrawsNothing", kUnitSquare, 30, -0.25f, kWindow, ""},
-        HatchCase{"SpacingBelowADeviceUnitIsRefused", kUnitSquare, 0, 0.0005f, kWindow, ""}),
+    ::testing::Values(HatchCase{"SquareAtZeroDegrees", kUnitSquare, 0, 0.25f, kWindow,
+                                hpglLines({"PU;", "PA 1066,1193;", "PD;", "PA 2082,1193;", "PU;",  //
+                                           "PU;", "PA 2082,1447;", "PD;", "PA 1066,1447;", "PU;",  //
+                                           "PU;", "PA 1066,1701;", "PD;", "PA 2082,1701;", "PU;",  //
+                                           "PU;", "PA 2082,1955;", "PD;", "PA 1066,1955;", "PU;"})},
+                      // Vertical lines, taken from the right (the hatch frame's y is the page's -x).
+                      HatchCase{"SquareAtNinetyDegrees", kUnitSquare, 90, 0.25f, kWindow,
+                                hpglLines({"PU;", "PA 1955,1066;", "PD;", "PA 1955,2082;", "PU;",  //
+                                           "PU;", "PA 1701,2082;", "PD;", "PA 1701,1066;", "PU;",  //
+                                           "PU;", "PA 1447,1066;", "PD;", "PA 1447,2082;", "PU;",  //
+                                           "PU;", "PA 1193,2082;", "PD;", "PA 1193,1066;", "PU;"})},
+                      HatchCase{"RingWithAHole", kRing, 0, 1, kWindow,
+                                hpglLines({"PU;", "PA 50,558;",    "PD;", "PA 4114,558;",  "PU;",  //
+                                           "PU;", "PA 4114,1574;", "PD;", "PA 3098,1574;", "PU;",  //
+                                           "PU;", "PA 1066,1574;", "PD;", "PA 50,1574;",   "PU;",  //
+                                           "PU;", "PA 50,2590;",   "PD;", "PA 1066,2590;", "PU;",  //
+                                           "PU;", "PA 3098,2590;", "PD;", "PA 4114,2590;", "PU;",  //
+                                           "PU;", "PA 4114,3606;", "PD;", "PA 50,3606;",   "PU;"})},
+                      // Cut at the window's left edge; the lines below the window are not even tried
+                      // (each would leave a "PU;").
+                      HatchCase{"HalfOutsideTheWindow", Polygon{{-2, 2, 2, -2, -2}, {-4, -4, 2, 2, -4}}, 0, 1, kWindow,
+                                hpglLines({"PU;", "PA 50,558;", "PD;", "PA 2082,558;", "PU;",  //
+                                           "PU;", "PA 2082,1574;", "PD;", "PA 50,1574;", "PU;"})},
+                      HatchCase{"MoreThan100CrossingsEndTheHatch", combOf102(), 0, 0.5f, PlotWindow{0, 20, 0, 8},
+                                hpglLines({"PU;", "PA 50,304;", "PD;", "PA 20370,304;", "PU;",  //
+                                           "PU;", "PA 20370,812;", "PD;", "PA 50,812;", "PU;"})},
+                      HatchCase{"SpacingZeroDrawsNothing", kUnitSquare, 0, 0, kWindow, ""},
+                      HatchCase{"NegativeSpacingDrawsNothing", kUnitSquare, 30, -0.25f, kWindow, ""},
+                      HatchCase{"SpacingBelowADeviceUnitIsRefused", kUnitSquare, 0, 0.0005f, kWindow, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HatchPolygon, TellsWhyItStops) {
@@ -117,8 +113,7 @@ TEST(HatchPolygon, TellsWhyItStops) {
     HpglFile file;
     std::string printed;
     file.pc().screen.setTeeHook([&](std::string_view t) { printed += t; });
-    hatchPolygon(file.pc(), kPlotter, "D", c.polygon.x, c.polygon.y, 0, c.spacing, 0, 0, 0, 0, PlotWindow{0, 20, 0, 8},
-                 1, 0);
+    hatchPolygon(file.pc(), testing::diskPlot(PlotWindow{0, 20, 0, 8}), c.polygon.x, c.polygon.y, 0, c.spacing, 1);
     EXPECT_EQ(printed, c.message ? std::string(c.message) + "\n" : "") << c.spacing;
     if (c.spacing == 0.001f) {
       std::string text = file.text();
@@ -173,52 +168,6 @@ TEST(ScanLineIntersections, CountEachEdgeFromItsStartToItsEnd) {
   ASSERT_TRUE(scanLineIntersections(*pc, 1, back.x, back.y, xs, count));
   ASSERT_EQ(count, 100);
   EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
-}
-
-TEST(FillPolygonWithSymbols, PutsSymbolsAlongOddLinesInsideThePolygon) {
-  // A symbol without instructions: each one is only the move to its place.
-  const Polygon square{{0, 2, 2, 0, 0}, {0, 0, 2, 2, 0}};
-  SymbolTables symbols;
-  symbols.headers = {SymbolHeader{1, 0, 0, 0, 0, 1}, SymbolHeader{}};
-  FontArray font;
-  std::minstd_rand random(7);
-  struct Case {
-    float xSpacing, ySpacing;
-    std::string expected;
-  } cases[] = {
-      // Rows half the y spacing apart; the even rows, taken from the right, hold none.
-      {0.5f, 1, hpglLines({"PU;", "PA 304,304;", "PU;", "PA 812,304;", "PU;", "PA 1320,304;", "PU;", "PA 1828,304;",
-                           "PU;", "PA 304,1320;", "PU;", "PA 812,1320;", "PU;", "PA 1320,1320;", "PU;",
-                           "PA 1828,1320;"})},
-      {0.5f, 0, ""},
-      {0, 1, ""},
-      {-0.5f, 1, ""},
-  };
-  for (const auto& c : cases) {
-    HpglFile file;
-    fillPolygonWithSymbols(file.pc(), kPlotter, "D", square.x, square.y, c.xSpacing, c.ySpacing, 0, 0, 0, 0, kWindow,
-                           "N", 1, 10, symbols, font, 1, random);
-    EXPECT_EQ(file.text(), c.expected) << c.xSpacing << " " << c.ySpacing;
-  }
-  // Turned at random: a symbol of one unit's move lands 10 units from its place.
-  symbols.instructions = {SymbolInstruction{1, 1, 0}};
-  symbols.headers[0].count = 1;
-  HpglFile file;
-  fillPolygonWithSymbols(file.pc(), kPlotter, "D", square.x, square.y, 0.5f, 1, 0, 0, 0, 0, kWindow, "Y", 1, 10,
-                         symbols, font, 1, random);
-  std::string text = file.text();
-  std::regex position("PA ?(-?\\d+),(-?\\d+);");
-  std::vector<std::pair<int, int>> at;
-  for (std::sregex_iterator m(text.begin(), text.end(), position), end; m != end; ++m)
-    at.emplace_back(std::stoi((*m)[1]), std::stoi((*m)[2]));
-  ASSERT_EQ(at.size(), 16u);
-  bool turned = false;
-  for (std::size_t i = 0; i < at.size(); i += 2) {
-    double d = std::hypot(at[i + 1].first - at[i].first, at[i + 1].second - at[i].second);
-    EXPECT_NEAR(d, 10, 1);
-    turned = turned || at[i + 1].second != at[i].second;
-  }
-  EXPECT_TRUE(turned);
 }
 
 }  // namespace

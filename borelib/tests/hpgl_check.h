@@ -78,8 +78,8 @@ inline bool inCi() {
 }
 
 // hp2xx reads the text and renders it to png (or to a temporary file; a plot without
-// any line gives no file); it must end well and complain of nothing. Skips the calling test when hp2xx is not installed here (CI
-// has it, and there its absence is a failure).
+// any line gives no file); it must end well and complain of nothing. Skips the calling test when hp2xx is not installed
+// here (CI has it, and there its absence is a failure).
 inline void expectReadableByHp2xx(const std::string& text, const std::string& png = {}) {
   if (std::system("command -v hp2xx >/dev/null 2>&1") != 0) {
     if (inCi()) FAIL() << "hp2xx is not installed";
@@ -89,8 +89,8 @@ inline void expectReadableByHp2xx(const std::string& text, const std::string& pn
   std::filesystem::path dir = mkdtemp(dirTemplate);
   std::ofstream(dir / "plot.hpg", std::ios::binary) << text;
   std::string out = png.empty() ? (dir / "plot.png").string() : png;
-  std::string command = "hp2xx -m png -f '" + out + "' '" + (dir / "plot.hpg").string() + "' >'" +
-                        (dir / "log").string() + "' 2>&1";
+  std::string command =
+      "hp2xx -m png -f '" + out + "' '" + (dir / "plot.hpg").string() + "' >'" + (dir / "log").string() + "' 2>&1";
   int status = std::system(command.c_str());
   std::stringstream log;
   log << std::ifstream(dir / "log").rdbuf();
@@ -136,8 +136,7 @@ class HpglFile {
 // Draws HP-GL text on a screen picture the way the screen device draws the same
 // operations: a pen-up position is a point in moveColour, a pen-down one a line in
 // drawColour, a circle goes about the pen's position. Other instructions are skipped.
-inline void replayOnScreen(const std::string& text, platform::GraphicsScreen& picture, int moveColour,
-                           int drawColour) {
+inline void replayOnScreen(const std::string& text, platform::GraphicsScreen& picture, int moveColour, int drawColour) {
   std::istringstream in(text);
   std::string line;
   bool down = false;
@@ -145,11 +144,15 @@ inline void replayOnScreen(const std::string& text, platform::GraphicsScreen& pi
     if (!line.empty() && line.back() == '\r') line.pop_back();
     int x = 0, y = 0;
     char end = 0;
-    if (line == "PU;") down = false;
-    else if (line == "PD;") down = true;
+    if (line == "PU;")
+      down = false;
+    else if (line == "PD;")
+      down = true;
     else if (std::sscanf(line.c_str(), "PA%d,%d%c", &x, &y, &end) == 3 && end == ';') {
-      if (down) picture.lineTo(x, y, drawColour);
-      else picture.pset(x, y, moveColour);
+      if (down)
+        picture.lineTo(x, y, drawColour);
+      else
+        picture.pset(x, y, moveColour);
     } else if (std::sscanf(line.c_str(), "CI%d ,5%c", &x, &end) == 2 && end == ';') {
       picture.circle(picture.currentX(), picture.currentY(), x, drawColour);
     }
@@ -167,8 +170,13 @@ inline std::vector<std::string> differingPixels(const platform::GraphicsScreen& 
 
 // Plotter units with the plotter's origin offset of 50, and a plot window of 10 by 8
 // inches.
-inline const qv::PlotUnits kPlotter{1016, 50, 12};
+inline const qvcommon::PlotUnits kPlotter{1016, 50, 12};
 inline const PlotWindow kWindow{0, 10, 0, 8};
+
+// A plot into the disk file in those units, clipped to window and placed as told.
+inline PlotSettings diskPlot(const PlotWindow& window = kWindow, const PlotPlacement& placement = {}) {
+  return PlotSettings{"D", kPlotter, 0, window, placement};
+}
 
 // Lines joined with CR LF, each ended by one.
 inline std::string hpglLines(std::initializer_list<const char*> lines) {

@@ -56,8 +56,8 @@ TEST(InitPlotter, OnThePlotterWaitsForEachAnswerAndReadsP1AndP2) {
   EXPECT_FLOAT_EQ(table[17].percent, 4 * factor);
 
   std::string sent = plotter.received();
-  EXPECT_EQ(sent, hpglLines({"IN;\x1b.L", "RO;", "RO 90;", "IP;\x1b.L", "IW;\x1b.L", "OP;", "SS;", "VS  10;",
-                             "FS  16;"}));
+  EXPECT_EQ(sent,
+            hpglLines({"IN;\x1b.L", "RO;", "RO 90;", "IP;\x1b.L", "IW;\x1b.L", "OP;", "SS;", "VS  10;", "FS  16;"}));
   expectValidHpgl(sent);
 }
 
@@ -86,13 +86,15 @@ TEST(InitPlotter, OnDiskUsesTheGivenPointsAndReadsNothing) {
     double pause;
     std::string expected;
   } cases[] = {
-      {"N", {-500, -380, 500, 380}, 500, 380, 0,
-       hpglLines({"IN;", "RO;", "IP;", "IW;", "SS;", "VS  10;", "FS  16;"})},
-      {"Y", {250, 596, 10250, 7796}, 0, 0, 1,
+      {"N", {-500, -380, 500, 380}, 500, 380, 0, hpglLines({"IN;", "RO;", "IP;", "IW;", "SS;", "VS  10;", "FS  16;"})},
+      {"Y",
+       {250, 596, 10250, 7796},
+       0,
+       0,
+       1,
        hpglLines({"IN;", "RO;", "RO 90;", "IP;", "IW;", "SS;", "VS  10;", "FS  16;"})},
       // Only one coordinate of P1 below zero: the origin is not taken as inside.
-      {"y", {-10, 596, 10250, 7796}, 0, 0, 0,
-       hpglLines({"IN;", "RO;", "IP;", "IW;", "SS;", "VS  10;", "FS  16;"})},
+      {"y", {-10, 596, 10250, 7796}, 0, 0, 0, hpglLines({"IN;", "RO;", "IP;", "IW;", "SS;", "VS  10;", "FS  16;"})},
   };
   for (const auto& c : cases) {
     HpglFile file;

@@ -37,7 +37,7 @@ TEST_P(DrawnText, WritesTheStrokesOfItsGlyphs) {
   const TextCase& c = GetParam();
   HpglFile file;
   FontArray font = fixtureFont(file.pc());
-  drawText(file.pc(), "D", 1000, 2000, c.text, font, c.angle, c.slant, 20, 64, 1);
+  drawText(file.pc(), "D", 1000, 2000, c.text, font, {c.angle, c.slant, 20, 64}, 1);
   std::string text = file.text();
   EXPECT_EQ(text, c.expected);
   if (!text.empty()) expectValidHpgl(text);
@@ -48,19 +48,17 @@ std::string lines(std::initializer_list<const char*> a, std::initializer_list<co
 }
 
 // The fixture's "A" at (1000, 2000).
-const std::string kGlyphA = hpglLines({"PU;", "PA 1000,2000;", "PD;", "PA 1016,2064;", "PD;", "PA 1032,2000;",
-                                       "PU;", "PA 1008,2032;", "PD;", "PA 1024,2032;"});
+const std::string kGlyphA = hpglLines({"PU;", "PA 1000,2000;", "PD;", "PA 1016,2064;", "PD;", "PA 1032,2000;", "PU;",
+                                       "PA 1008,2032;", "PD;", "PA 1024,2032;"});
 // "A" and "L" one advance apart, and two apart with a blank's move between them.
-const std::string kAL =
-    kGlyphA + lines({"PU;", "PA 1030,2064;", "PD;", "PA 1030,2000;", "PD;", "PA 1054,2000;"});
+const std::string kAL = kGlyphA + lines({"PU;", "PA 1030,2064;", "PD;", "PA 1030,2000;", "PD;", "PA 1054,2000;"});
 const std::string kABlankL =
     kGlyphA + lines({"PU;", "PA 1060,2000;"}, {"PU;", "PA 1060,2064;", "PD;", "PA 1060,2000;", "PD;", "PA 1084,2000;"});
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawnText,
     ::testing::Values(
-        TextCase{"OneGlyphWithALift", "A", 0, 0, kGlyphA},
-        TextCase{"TheNextGlyphStartsOneAdvanceOn", "AL", 0, 0, kAL},
+        TextCase{"OneGlyphWithALift", "A", 0, 0, kGlyphA}, TextCase{"TheNextGlyphStartsOneAdvanceOn", "AL", 0, 0, kAL},
         // Control characters and 127 neither draw nor advance.
         TextCase{"ControlCharactersAreIgnored", "A\x07\x7f\x1bL", 0, 0, kAL},
         TextCase{"ABlankAdvancesWithAMove", "A L", 0, 0, kABlankL},
@@ -68,23 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ACharacterAbove127WithoutAGlyphIsABlank", "A\xe9L", 0, 0, kABlankL},
         TextCase{"ACarriageReturnStartsALineTwoHeightsDown", "A\rL", 0, 0,
                  kGlyphA + lines({"PU;", "PA 1000,1872;"},
-                                  {"PU;", "PA 1000,1936;", "PD;", "PA 1000,1872;", "PD;", "PA 1024,1872;"})},
+                                 {"PU;", "PA 1000,1936;", "PD;", "PA 1000,1872;", "PD;", "PA 1024,1872;"})},
         // The record starts with a lift and holds two in a row: no stray strokes.
-        TextCase{"LiftMarksOnlyLiftThePen", "-", 0, 0,
-                 lines({"PU;", "PA 1004,2032;", "PD;", "PA 1020,2032;", "PU;", "PA 1004,2040;", "PD;",
-                        "PA 1020,2040;"})},
+        TextCase{
+            "LiftMarksOnlyLiftThePen", "-", 0, 0,
+            lines({"PU;", "PA 1004,2032;", "PD;", "PA 1020,2032;", "PU;", "PA 1004,2040;", "PD;", "PA 1020,2040;"})},
         // Turned a quarter counter-clockwise, advancing up the y axis; the new line still
         // goes straight down from where the pen stood.
-        TextCase{"AtNinetyDegrees", "AL\rL", 90, 0,
-                 lines({"PU;", "PA 1000,2000;", "PD;", "PA 936,2016;", "PD;", "PA 1000,2032;", "PU;",
-                        "PA 968,2008;", "PD;", "PA 968,2024;", "PU;", "PA 936,2030;", "PD;", "PA 1000,2030;",
-                        "PD;", "PA 1000,2054;"},
-                       {"PU;", "PA 1000,1932;", "PU;", "PA 936,1932;", "PD;", "PA 1000,1932;", "PD;",
-                        "PA 1000,1956;"})},
+        TextCase{
+            "AtNinetyDegrees", "AL\rL", 90, 0,
+            lines({"PU;", "PA 1000,2000;", "PD;", "PA 936,2016;", "PD;", "PA 1000,2032;", "PU;", "PA 968,2008;", "PD;",
+                   "PA 968,2024;", "PU;", "PA 936,2030;", "PD;", "PA 1000,2030;", "PD;", "PA 1000,2054;"},
+                  {"PU;", "PA 1000,1932;", "PU;", "PA 936,1932;", "PD;", "PA 1000,1932;", "PD;", "PA 1000,1956;"})},
         // Slant 45 shifts every point right by its own height.
         TextCase{"SlantedFortyFiveDegrees", "A", 0, 45,
-                 lines({"PU;", "PA 1000,2000;", "PD;", "PA 1080,2064;", "PD;", "PA 1032,2000;", "PU;",
-                        "PA 1040,2032;", "PD;", "PA 1056,2032;"})},
+                 lines({"PU;", "PA 1000,2000;", "PD;", "PA 1080,2064;", "PD;", "PA 1032,2000;", "PU;", "PA 1040,2032;",
+                        "PD;", "PA 1056,2032;"})},
         TextCase{"NoText", "", 0, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -138,20 +135,26 @@ TEST(LoadFontFile, RefusesFilesThatAreNotFontFilesNamingThem) {
     std::string reason;  // empty: loads
   } cases[] = {
       {"odd number of items", "65,2\r\n1,1\r\n2\r\n", "ODD NUMBER OF ITEMS"},
-      {"points past the last pair", "65,3\r\n1,1\r\n2,2\r\n", "THE POINTS OF CHARACTER 65 RUN PAST THE END OF THE FILE"},
-      {"second glyph past the end", "65,1\r\n1,1\r\n66,1\r\n", "THE POINTS OF CHARACTER 66 RUN PAST THE END OF THE FILE"},
+      {"points past the last pair", "65,3\r\n1,1\r\n2,2\r\n",
+       "THE POINTS OF CHARACTER 65 RUN PAST THE END OF THE FILE"},
+      {"second glyph past the end", "65,1\r\n1,1\r\n66,1\r\n",
+       "THE POINTS OF CHARACTER 66 RUN PAST THE END OF THE FILE"},
       {"negative count", "65,-1\r\n1,1\r\n", "CHARACTER 65 HAS A NEGATIVE POINT COUNT"},
-      {"glyph of 151 points", "66,151\r\n" + [] {
-         std::string p;
-         for (int i = 0; i < 151; ++i) p += "1,1\r\n";
-         return p;
-       }(),
+      {"glyph of 151 points",
+       "66,151\r\n" +
+           [] {
+             std::string p;
+             for (int i = 0; i < 151; ++i) p += "1,1\r\n";
+             return p;
+           }(),
        "CHARACTER 66 HAS MORE THAN 150 POINTS"},
-      {"glyph of 150 points", "66,150\r\n" + [] {
-         std::string p;
-         for (int i = 0; i < 150; ++i) p += "1,1\r\n";
-         return p;
-       }(),
+      {"glyph of 150 points",
+       "66,150\r\n" +
+           [] {
+             std::string p;
+             for (int i = 0; i < 150; ++i) p += "1,1\r\n";
+             return p;
+           }(),
        ""},
       {"text for a number", "65,1\r\nX,1\r\n", "ITEM 3 IS NOT A NUMBER"},
       {"number beyond 16 bits", "65,1\r\n40000,1\r\n", "ITEM 3 IS OUTSIDE -32768 TO 32767"},
@@ -186,7 +189,7 @@ TEST(LoadFontFile, AnEmptyFontOnlyAdvances) {
   FontArray font;
   int current = -1;
   ASSERT_EQ(loadFontText(file.pc(), qvtest::scratchDirForTest(), "", font, current).status, 0);
-  drawText(file.pc(), "D", 1000, 2000, "AB", font, 0, 0, 20, 64, 1);
+  drawText(file.pc(), "D", 1000, 2000, "AB", font, {0, 0, 20, 64}, 1);
   EXPECT_EQ(file.text(), hpglLines({"PU;", "PA 1030,2000;", "PU;", "PA 1060,2000;"}));
 }
 
@@ -199,7 +202,7 @@ TEST(DrawText, HugeHeightsScaleExactlyAndNeverWrap) {
   const int height = 1 << 30;
   // "L": a move to (0, 32), draws to (0, 0) and (12, 0), 12 glyph units being 3/8 of
   // the height.
-  drawText(*pc, "S", 0, 0, "L", font, 0, 0, 1, height, 15);
+  drawText(*pc, "S", 0, 0, "L", font, {0, 0, 1, height}, 15);
   EXPECT_EQ(pc->video.picture().currentX(), 402653184);
   EXPECT_EQ(pc->video.picture().currentY(), 0);
   struct Case {
@@ -208,7 +211,7 @@ TEST(DrawText, HugeHeightsScaleExactlyAndNeverWrap) {
   } cases[] = {{2000000000, 0, "L"}, {0, -2000000000, "\r"}, {0, 2000000000, "L"}};
   for (const auto& c : cases) {
     try {
-      drawText(*pc, "S", c.x, c.y, c.text, font, 0, 0, 1, height, 15);
+      drawText(*pc, "S", c.x, c.y, c.text, font, {0, 0, 1, height}, 15);
       ADD_FAILURE() << "not refused: " << c.x << "," << c.y;
     } catch (const platform::BasicError& e) {
       EXPECT_EQ(e.number(), platform::err::Overflow);

@@ -148,9 +148,9 @@ TEST(LoadSymbolFile, TheBundledFileLoadsWithTheMarksThePlotsUse) {
 // quarter turn clockwise, label value 12 in the fixture font (which has "1" only).
 const char* const kRotatedSymbol =
     "5,8,0,1,.1\r\n"
-    "PD,2,0\r\n"    // to the right, turned: down
-    "CI,3,0\r\n"    // a circle of diameter 30 about the end of that line
-    "PM,0,0\r\n"    // a filled triangle
+    "PD,2,0\r\n"  // to the right, turned: down
+    "CI,3,0\r\n"  // a circle of diameter 30 about the end of that line
+    "PM,0,0\r\n"  // a filled triangle
     "PD,1,0\r\n"
     "PD,0,1\r\n"
     "PD,-1,0\r\n"
@@ -165,8 +165,8 @@ TEST(DrawSymbol, ARotatedSymbolWithCirclesAFilledPolygonAndALabel) {
   std::string text = file.text();
   EXPECT_EQ(text, hpglLines({"PU;", "PA 1000,1000;", "PD;", "PA 1000,980;", "CI 15 ,5;",
                              // the fill, one line 8 units apart, then the outline
-                             "PU;", "PA 1004,974;", "PD;", "PA 1010,974;", "PU;", "PA 1000,970;", "PD;",
-                             "PA 1010,970;", "PD;", "PA 1010,980;", "PD;", "PA 1000,970;",
+                             "PU;", "PA 1004,974;", "PD;", "PA 1010,974;", "PU;", "PA 1000,970;", "PD;", "PA 1010,970;",
+                             "PD;", "PA 1010,980;", "PD;", "PA 1000,970;",
                              // back to the current point for the circle
                              "PU;", "PA 1010,980;", "CI 5 ,5;",
                              // the label "12" 100 units to the right of the reference point (turned),

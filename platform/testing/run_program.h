@@ -97,9 +97,18 @@ inline ProgramRun runProgramBinary(const std::string& exe, const std::string& ke
     pollfd fds[3];
     int n = 0;
     int outIdx = -1, errIdx = -1, inIdx = -1;
-    if (outOpen) { fds[n] = {out[0], POLLIN, 0}; outIdx = n++; }
-    if (errOpen) { fds[n] = {err[0], POLLIN, 0}; errIdx = n++; }
-    if (in[1] >= 0) { fds[n] = {in[1], POLLOUT, 0}; inIdx = n++; }
+    if (outOpen) {
+      fds[n] = {out[0], POLLIN, 0};
+      outIdx = n++;
+    }
+    if (errOpen) {
+      fds[n] = {err[0], POLLIN, 0};
+      errIdx = n++;
+    }
+    if (in[1] >= 0) {
+      fds[n] = {in[1], POLLOUT, 0};
+      inIdx = n++;
+    }
     if (std::chrono::steady_clock::now() > deadline) {
       kill(pid, SIGKILL);
       break;
@@ -108,11 +117,17 @@ inline ProgramRun runProgramBinary(const std::string& exe, const std::string& ke
     char buf[65536];
     if (outIdx >= 0 && (fds[outIdx].revents & (POLLIN | POLLHUP))) {
       ssize_t r = read(out[0], buf, sizeof buf);
-      if (r <= 0) outOpen = false; else run.screens.append(buf, static_cast<std::size_t>(r));
+      if (r <= 0)
+        outOpen = false;
+      else
+        run.screens.append(buf, static_cast<std::size_t>(r));
     }
     if (errIdx >= 0 && (fds[errIdx].revents & (POLLIN | POLLHUP))) {
       ssize_t r = read(err[0], buf, sizeof buf);
-      if (r <= 0) errOpen = false; else run.errors.append(buf, static_cast<std::size_t>(r));
+      if (r <= 0)
+        errOpen = false;
+      else
+        run.errors.append(buf, static_cast<std::size_t>(r));
     }
     if (inIdx >= 0 && (fds[inIdx].revents & (POLLOUT | POLLERR | POLLHUP))) {
       ssize_t w = write(in[1], keys.data() + written, keys.size() - written);

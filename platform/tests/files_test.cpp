@@ -86,7 +86,9 @@ TEST_F(FilesTest, TextOutputEndsLinesWithCrLfAndAppendAddsToTheEnd) {
 }
 
 TEST_F(FilesTest, TextInputSeesLineEndsAndTheEndOfTheFile) {
-  writeFile("in.txt", "a\r\nb\nc\r\n\r\n\n\x1a" "garbage");
+  writeFile("in.txt",
+            "a\r\nb\nc\r\n\r\n\n\x1a"
+            "garbage");
   files.open(5, path("in.txt"), FileMode::Input);
   TextStream& in = files.input(5);
   std::string seen;

@@ -28,7 +28,9 @@ Pixels lit(const GraphicsScreen& g) {
 
 class EachMode : public ::testing::TestWithParam<int> {
  protected:
-  GraphicsScreen screen() const { return GraphicsScreen(*graphicsMode(GetParam()), consoleFont(graphicsMode(GetParam())->cellHeight)); }
+  GraphicsScreen screen() const {
+    return GraphicsScreen(*graphicsMode(GetParam()), consoleFont(graphicsMode(GetParam())->cellHeight));
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, EachMode, ::testing::Values(2, 9, 12),
@@ -93,9 +95,9 @@ TEST_P(EachMode, DashPatternsTakeOneBitPerPixelAndCarryOnAcrossJoinedLines) {
   g.pset(0, 9, 0);
   g.lineTo(5, 9, 1, 0xFF00);
   g.lineTo(5, 20, 1, 0xFF00);
-  EXPECT_NE(g.pixel(5, 10), 0);  // bit 8
+  EXPECT_NE(g.pixel(5, 10), 0);                                     // bit 8
   for (int y = 11; y <= 18; ++y) EXPECT_EQ(g.pixel(5, y), 0) << y;  // bits 7 to 0
-  EXPECT_NE(g.pixel(5, 19), 0);  // bit 15 again
+  EXPECT_NE(g.pixel(5, 19), 0);                                     // bit 15 again
 }
 
 TEST_P(EachMode, CirclesAreRoundOnTheDisplay) {

@@ -98,7 +98,9 @@ TEST(ScriptedScreens, RunningOutOfKeysEndsWithStatusThree) {
 }
 
 TEST(LineInput, EchoesAndTakesBackspace) {
-  auto pc = makeScriptedPc("AB\x7f" "C\x1b[20~D\n");
+  auto pc = makeScriptedPc(
+      "AB\x7f"
+      "C\x1b[20~D\n");
   std::string line = pc->keyboard.readLine(pc->screen);
   EXPECT_EQ(line, "ACD");
   EXPECT_EQ(pc->screen.rowText(1).substr(0, 4), "ACD ");

@@ -39,8 +39,8 @@ struct ModelFile {
 
 struct MixCase {
   const char* name;
-  int length;        // record length
-  long records;      // records addressed: 1 to records
+  int length;    // record length
+  long records;  // records addressed: 1 to records
   int operations;
   int putPercent;
   bool sequentialRuns;  // puts and gets in runs of consecutive records, as a data base does

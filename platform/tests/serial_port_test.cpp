@@ -37,8 +37,8 @@ TEST(SerialDeviceText, SettingsAndDefaults) {
     EXPECT_EQ(s.stopBits, c.stop) << c.text;
     EXPECT_EQ(s.options.size(), c.options) << c.text;
   }
-  for (const char* bad : {"COM5:9600", "COM1", "LPT1:", "COM1:9601", "COM1:9600,X", "COM1:9600,N,4",
-                          "COM1:9600,N,8,3", "COM1:9600,N,8,1,XX", "COM1:96OO", "COM1:9600,N,8,1,CSX"}) {
+  for (const char* bad : {"COM5:9600", "COM1", "LPT1:", "COM1:9601", "COM1:9600,X", "COM1:9600,N,4", "COM1:9600,N,8,3",
+                          "COM1:9600,N,8,1,XX", "COM1:96OO", "COM1:9600,N,8,1,CSX"}) {
     try {
       parseSerialDeviceText(bad);
       ADD_FAILURE() << "taken: " << bad;

@@ -40,8 +40,8 @@ TEST(Snapshots, SavedWhenTheProgramWaitsAndThePictureChanged) {
   std::string screens;
   Pc pc(
       [&](TextScreen& s) -> std::unique_ptr<Backend> {
-        return std::make_unique<ScriptedBackend>(s, std::string("abcde"), [&](const std::string& shot) { screens += shot; },
-                                                 dir.string());
+        return std::make_unique<ScriptedBackend>(
+            s, std::string("abcde"), [&](const std::string& shot) { screens += shot; }, dir.string());
       },
       makeVirtualClock(), Environment{}, "|cat >/dev/null");
   pc.keyboard.wait();  // text mode: no picture

@@ -47,14 +47,12 @@ class DataBaseFolder : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
-  void writeText(const std::string& name, const std::string& text) {
-    std::ofstream(name, std::ios::binary) << text;
-  }
+  void writeText(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
   bool exists(const std::string& name) const { return std::filesystem::exists(name); }
 
   // A data base with a title and corners, and the wells given (without beds).
-  void makeDataBase(const std::string& name, const std::string& title,
-                    const std::vector<std::string>& wellIds = {}, float variableCount = 0, float headerWord2 = 1) {
+  void makeDataBase(const std::string& name, const std::string& title, const std::vector<std::string>& wellIds = {},
+                    float variableCount = 0, float headerWord2 = 1) {
     platform::FileChannels files;
     biolib::DataBase db(files);
     db.openDataBase(name);
@@ -89,7 +87,6 @@ class DataBaseFolder : public ::testing::Test {
     return w;
   }
 
-
   // Appends a well with its beds (none: pointers 0 and 0) to a data base made before;
   // returns its record number.
   float addWell(const std::string& name, biolib::WellRecord well, const std::vector<Bed>& beds = {}) {
@@ -123,10 +120,12 @@ class DataBaseFolder : public ::testing::Test {
           const std::string& commandTail = {}) {
     screens.clear();
     auto pc = platform::makeScriptedPc(keys, &screens, platform::Environment({}, commandTail), printer);
-    return pc->run([&](platform::Pc& p) {
-      qvbore::SharedState state(p);
-      routine(state);
-    }, nullptr);
+    return pc->run(
+        [&](platform::Pc& p) {
+          qvbore::SharedState state(p);
+          routine(state);
+        },
+        nullptr);
   }
 
   // The screens of the last run, one for each time it waited for a key with a changed

@@ -111,7 +111,8 @@ TEST_F(DigitizerSettingsFile, FilesThatCannotBeUsedAreReportedAndTheOptionGivesU
     EXPECT_FALSE(load(&c.text, s, open)) << c.what;
     EXPECT_FALSE(open) << c.what;
     EXPECT_NE(screens.find(std::string(c.message) + "\nHIT ANY KEY TO RETURN TO MAIN MENU\n"), std::string::npos)
-        << c.what << "\n" << screens;
+        << c.what << "\n"
+        << screens;
   }
   // The complete file of the same shape is taken.
   std::string good = head + keys(16) + tones(7);
@@ -145,10 +146,10 @@ TEST(DigitizerRecords, FieldsScalesAndButtonCodes) {
       {"01000,00002,1", 1.0f, 4, "E", false},
       {"-0250,00001,F", -0.25f, 2, "F", false},
       {"12.5X,3E1  ,9", 0.0125f, 60, "9", false},  // a field's number ends where it cannot go on
-      {"ABCDE,00002,0", 0, 4, "0", false},          // no number at all is 0
+      {"ABCDE,00002,0", 0, 4, "0", false},         // no number at all is 0
       {"01000,00002,Z", 1.0f, 4, " ", true},
-      {"01000,00002,a", 1.0f, 4, " ", true},        // button codes are compared exactly
-      {"01000,00002", 1.0f, 4, " ", true},          // a short record has an empty button field
+      {"01000,00002,a", 1.0f, 4, " ", true},  // button codes are compared exactly
+      {"01000,00002", 1.0f, 4, " ", true},    // a short record has an empty button field
       {"010", 0.01f, 0, " ", true},
       {"", 0, 0, " ", true},
   };
@@ -187,10 +188,10 @@ TEST(DigitizerRecords, MenuCells) {
     float x, y;
     const char* key;
   } cases[] = {
-      {1, 1, "C"},         {2.6f, 2.6f, "3"},   {1.2f, 2.9f, "0"},    {1.7f, 2.9f, "1"},
-      {1.5f, 1.5f, "9"},   {2.0f, 1.0f, "E"},   {2.99f, 2.2f, "7"},   {1.1f, 2.4f, "4"},
-      {3, 3, "3"},         {3.03f, 1.2f, "F"},  // beyond the grid inside the menu: the nearest cell
-      {0.99f, 2, "0"},     {2, 3.01f, "0"},     {3.06f, 2, "0"},      {-5, -5, "0"},
+      {1, 1, "C"},       {2.6f, 2.6f, "3"},  {1.2f, 2.9f, "0"},  {1.7f, 2.9f, "1"},
+      {1.5f, 1.5f, "9"}, {2.0f, 1.0f, "E"},  {2.99f, 2.2f, "7"}, {1.1f, 2.4f, "4"},
+      {3, 3, "3"},       {3.03f, 1.2f, "F"},  // beyond the grid inside the menu: the nearest cell
+      {0.99f, 2, "0"},   {2, 3.01f, "0"},    {3.06f, 2, "0"},    {-5, -5, "0"},
   };
   for (const auto& c : cases) EXPECT_EQ(menuKey(s, c.x, c.y), c.key) << c.x << "," << c.y;
   // Records are decoded by their point.

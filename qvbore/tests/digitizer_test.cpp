@@ -7,8 +7,8 @@
 #include <chrono>
 #include <thread>
 
-#include "qvbore/common/console.h"
 #include "qvbore/tests/tablet_fixture.h"
+#include "qvcommon/console.h"
 
 namespace qvbore {
 namespace {
@@ -49,14 +49,17 @@ class Tablet : public qvtest::TabletFolder {
   // Opens the tablet; records whether it was given up.
   int open(const std::string& keys, DigitizerSettings& settings, const std::string& device = {}) {
     abandoned = false;
-    return runOnTablet(keys, [&](SharedState& state) {
-      try {
-        openDigitizer(state, settings);
-      } catch (const DigitizerAbandoned&) {
-        abandoned = true;
-      }
-      channelOpen = state.pc.files.isOpen(kDigitizerChannel);
-    }, device);
+    return runOnTablet(
+        keys,
+        [&](SharedState& state) {
+          try {
+            openDigitizer(state, settings);
+          } catch (const DigitizerAbandoned&) {
+            abandoned = true;
+          }
+          channelOpen = state.pc.files.isOpen(kDigitizerChannel);
+        },
+        device);
   }
 
   bool abandoned = false;
@@ -111,7 +114,7 @@ TEST_F(Tablet, KeysTypedWhileWaitingWaitForTheirPrompt) {
     float x, y;
     std::string key;
     readDigitizer(state, s, x, y, key);
-    typed = qv::inputString(state.pc, 0, 0, "", "", true);
+    typed = qvcommon::inputString(state.pc, 0, 0, "", "", true);
   });
   later.join();
   EXPECT_EQ(status, 0);
@@ -134,19 +137,22 @@ TEST_F(Tablet, AReadErrorIsRetriedOnEnterAFewTimesOrGivenUp) {
     platform::SimulatedTablet unplugged;
     bool readIt = false;
     abandoned = false;
-    int status = runOnTablet(c.keys, [&](SharedState& state) {
-      DigitizerSettings s = qvtest::keypadSettings();
-      state.pc.files.open(kDigitizerChannel, s.deviceSpec, platform::FileMode::Random);
-      unplugged.hangUp();
-      float x, y;
-      std::string key;
-      try {
-        readDigitizer(state, s, x, y, key);
-        readIt = true;
-      } catch (const DigitizerAbandoned&) {
-        abandoned = true;
-      }
-    }, unplugged.devicePath());
+    int status = runOnTablet(
+        c.keys,
+        [&](SharedState& state) {
+          DigitizerSettings s = qvtest::keypadSettings();
+          state.pc.files.open(kDigitizerChannel, s.deviceSpec, platform::FileMode::Random);
+          unplugged.hangUp();
+          float x, y;
+          std::string key;
+          try {
+            readDigitizer(state, s, x, y, key);
+            readIt = true;
+          } catch (const DigitizerAbandoned&) {
+            abandoned = true;
+          }
+        },
+        unplugged.devicePath());
     EXPECT_EQ(status, 0) << c.keys;
     EXPECT_FALSE(readIt);
     EXPECT_TRUE(abandoned) << c.keys;
@@ -182,8 +188,7 @@ TEST_F(Tablet, AnOpenThatFailsShowsItsNumberAndIsRetriedOrGivenUp) {
     EXPECT_EQ(screen.find("THE DIGITIZER CANNOT BE OPENED - HIT ANY KEY TO RETURN TO MAIN MENU") != std::string::npos,
               c.lastMessage)
         << screen;
-    EXPECT_EQ(screen.find("HIT ANY KEY TO RETRY\n(ESC TO RETURN TO MAIN MENU)\n") != std::string::npos,
-              !c.lastMessage);
+    EXPECT_EQ(screen.find("HIT ANY KEY TO RETRY\n(ESC TO RETURN TO MAIN MENU)\n") != std::string::npos, !c.lastMessage);
   }
   EXPECT_FALSE(exists("TABLET.DAT"));
 }
@@ -225,7 +230,8 @@ TEST_F(Tablet, AMenuIsCalibratedUntilItsCornersFitItsGrid) {
   EXPECT_FLOAT_EQ(menu[1], 1);
   EXPECT_FLOAT_EQ(menu[2], 3.02f);
   EXPECT_FLOAT_EQ(menu[3], 3);
-  const std::string corners = "ENTER LOWER LEFT CORNER OF MENU ON DIGITIZER\nENTER TOP RIGHT CORNER OF MENU ON DIGITIZER\n\n\n";
+  const std::string corners =
+      "ENTER LOWER LEFT CORNER OF MENU ON DIGITIZER\nENTER TOP RIGHT CORNER OF MENU ON DIGITIZER\n\n\n";
   EXPECT_NE(screens.find(corners + "AN ERROR HAS OCCURRED. PLEASE RETRY.\n\n\n" + corners +
                          "MENU LARGER THAN ITS GRID OF 4 BY 4 CELLS OF .5. PLEASE RETRY.\n\n\n" + corners),
             std::string::npos)

@@ -8,10 +8,10 @@
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
 #include "projlib/projection.h"
-#include "qvbore/common/console.h"
 #include "qvbore/menu.h"
 #include "qvbore/options.h"
 #include "qvbore/tests/tablet_fixture.h"
+#include "qvcommon/console.h"
 
 namespace qvbore {
 namespace {
@@ -55,7 +55,8 @@ class LaidSheet {
   std::pair<long, long> countsOf(Km m, double yStretch = 1) const {
     double a = degrees_ * kPi / 180;
     double dx = (m[0] - sw_[0]) / kmPerCount_, dy = (m[1] - sw_[1]) / kmPerCount_ * yStretch;
-    return {ox_ + std::lround(dx * std::cos(a) - dy * std::sin(a)), oy_ + std::lround(dx * std::sin(a) + dy * std::cos(a))};
+    return {ox_ + std::lround(dx * std::cos(a) - dy * std::sin(a)),
+            oy_ + std::lround(dx * std::sin(a) + dy * std::cos(a))};
   }
 
  private:
@@ -122,9 +123,7 @@ class Digitizing : public qvtest::TabletFolder {
 
   // The menu: open the data base (its bed file asked with the default), run option 3,
   // then whatever the option asks, then leave.
-  int runMenu(const std::string& optionKeys) {
-    return runOnTablet("2\narea\n\n3\n" + optionKeys + "13\n", mainMenu);
-  }
+  int runMenu(const std::string& optionKeys) { return runOnTablet("2\narea\n\n3\n" + optionKeys + "13\n", mainMenu); }
 };
 
 std::string bytesOf(float f) {
@@ -161,7 +160,7 @@ TEST_F(Digitizing, NewWellsADuplicateRedigitizedAndASkippedWell) {
 
   biolib::DataBaseHeader h = header();
   EXPECT_EQ(h.wellCount, 3);
-  EXPECT_EQ(h.title, qv::fixWidth("AREA MAP", 36));
+  EXPECT_EQ(h.title, qvcommon::fixWidth("AREA MAP", 36));
   EXPECT_EQ(h.corners[kNorthWest].latitude, kNorth);
 
   biolib::WellRecord added = well(4);
@@ -190,17 +189,18 @@ TEST_F(Digitizing, NewWellsADuplicateRedigitizedAndASkippedWell) {
   EXPECT_EQ(deleted.lastBedRecord, -8);
   EXPECT_EQ(header().wellCount, 3);  // nothing after W0042: W0007 was skipped
 
-  EXPECT_EQ(sounds(), Strings({"TONE 880 2",                                     // synchronised
-                               "BEEP", "BEEP", "BEEP", "BEEP",                   // the corners
-                               "TONE 1760 9.1",                                  // the wells begin
-                               "TONE 261 6.5", "BEEP",                           // W0042
-                               "TONE 261 6.5", "TONE 110 20", "BEEP",            // W0001 again
-                               "TONE 261 6.5", "BEEP",                           // W0007 skipped
-                               "TONE 261 6.5", "TONE 110 20", "BEEP",            // W0009 again
-                               "TONE 261 6.5", "TONE 110 20",                    // W0042 left
-                               "TONE 261 6.5"}));                                // no digits left
+  EXPECT_EQ(sounds(), Strings({"TONE 880 2",                           // synchronised
+                               "BEEP", "BEEP", "BEEP", "BEEP",         // the corners
+                               "TONE 1760 9.1",                        // the wells begin
+                               "TONE 261 6.5", "BEEP",                 // W0042
+                               "TONE 261 6.5", "TONE 110 20", "BEEP",  // W0001 again
+                               "TONE 261 6.5", "BEEP",                 // W0007 skipped
+                               "TONE 261 6.5", "TONE 110 20", "BEEP",  // W0009 again
+                               "TONE 261 6.5", "TONE 110 20",          // W0042 left
+                               "TONE 261 6.5"}));                      // no digits left
 
-  EXPECT_NE(screens.find("\n\nX SCALE=       19,685.   Y SCALE=       19,685.\n\nCONTINUE? (Y/N) ?"), std::string::npos) << screens;
+  EXPECT_NE(screens.find("\n\nX SCALE=       19,685.   Y SCALE=       19,685.\n\nCONTINUE? (Y/N) ?"), std::string::npos)
+      << screens;
   EXPECT_NE(screens.find("ENTER WELL ID W0042          ENTER LOCATION ON DIGITIZER\n"), std::string::npos);
   EXPECT_NE(screens.find("ENTER WELL ID W0001\nDUPLICATE WELL NUMBER W0001\n"
                          "DID YOU WANT TO REDIGITIZE THE LOCATION FOR THIS WELL?(Y/N): ?"),
@@ -298,27 +298,29 @@ TEST_F(Digitizing, ATypeOneSheetAndAnEmptyAnswerToContinue) {
   for (int i = 0; i < 4; ++i) press(1000 * (i + 1), 1000 * (i % 2 ? 1 : 3), "0");
   bool closed = false;
   // An invalid type and a corner off the grid are asked again.
-  int status = runOnTablet("tm.prj\nn\n6\nx1\n37,31,0,N,122,0,0,W\n37,30,0,N,122,0,0,W\nW\n4\n\n\n",
-                           [&](SharedState& state) {
-    digitizeWellLocations(state, "area");
-    closed = !state.pc.files.isOpen(1) && !state.pc.files.isOpen(2) && !state.pc.files.isOpen(3);
-  });
+  int status =
+      runOnTablet("tm.prj\nn\n6\nx1\n37,31,0,N,122,0,0,W\n37,30,0,N,122,0,0,W\nW\n4\n\n\n", [&](SharedState& state) {
+        digitizeWellLocations(state, "area");
+        closed = !state.pc.files.isOpen(1) && !state.pc.files.isOpen(2) && !state.pc.files.isOpen(3);
+      });
   EXPECT_EQ(status, 0) << screens;
   EXPECT_TRUE(closed);
   EXPECT_NE(screens.find("CONTINUE? (Y/N) ?"), std::string::npos);
   EXPECT_NE(screens.find("INVALID TYPE OF MAP - HIT ANY KEY TO CONTINUE\n"), std::string::npos);
-  EXPECT_NE(screens.find("NOT MULTIPLE OF  .125  BY  .125 DEGREES\nCHECK AND RE-ENTER\nENTER LAT/LON OF NORTHWEST CORNER\n"),
-            std::string::npos);
+  EXPECT_NE(
+      screens.find("NOT MULTIPLE OF  .125  BY  .125 DEGREES\nCHECK AND RE-ENTER\nENTER LAT/LON OF NORTHWEST CORNER\n"),
+      std::string::npos);
   EXPECT_EQ(header().wellCount, 0);
   EXPECT_EQ(header().corners[kSouthEast].longitude, kEast);  // the data base keeps its corners
-  EXPECT_EQ(sounds().back(), "BEEP");  // no well loop
+  EXPECT_EQ(sounds().back(), "BEEP");                        // no well loop
 }
 
 TEST_F(Digitizing, ASheetCornerThatCannotBeProjectedLeadsBackToTheMenu) {
   writeText("CONFIG7.DIG", qvtest::bundledSettings());
   writeText("merc.prj", kMercator);
-  int status = runMenu("merc.prj\nN\n5\n90,0,0,N,122,0,0,W\n37,0,0,N,122,0,0,W\n37,0,0,N,121,0,0,W\n"
-                       "38,0,0,N,121,0,0,W\nW\n4\n\nx");
+  int status = runMenu(
+      "merc.prj\nN\n5\n90,0,0,N,122,0,0,W\n37,0,0,N,122,0,0,W\n37,0,0,N,121,0,0,W\n"
+      "38,0,0,N,121,0,0,W\nW\n4\n\nx");
   EXPECT_EQ(status, 0) << screens;
   EXPECT_NE(screens.find("TRANSFORMATION CANNOT BE COMPUTED AT THE POLES\nHIT ANY KEY TO RETURN TO MAIN MENU\n"),
             std::string::npos)
@@ -346,8 +348,9 @@ TEST_F(Digitizing, ASettingsFileThatCannotBeUsedLeadsBackToTheMenu) {
   writeText("CONFIG7.DIG", "\"COM1:9600,N,8,1\"\r\nPUCK\r\n");
   int status = runMenu("x");
   EXPECT_EQ(status, 0) << screens;
-  EXPECT_NE(screens.find("ERROR IN CONFIG7.DIG - INVALID DIGITIZER SPECIFICATION\nHIT ANY KEY TO RETURN TO MAIN MENU\n"),
-            std::string::npos)
+  EXPECT_NE(
+      screens.find("ERROR IN CONFIG7.DIG - INVALID DIGITIZER SPECIFICATION\nHIT ANY KEY TO RETURN TO MAIN MENU\n"),
+      std::string::npos)
       << screens;
   EXPECT_EQ(screens.find("ENTER FILENAME OF PROJECTION PARAMETERS"), std::string::npos);
 }
@@ -355,9 +358,13 @@ TEST_F(Digitizing, ASettingsFileThatCannotBeUsedLeadsBackToTheMenu) {
 TEST_F(Digitizing, ATabletThatCannotBeOpenedIsGivenUpFromTheKeyboard) {
   writeText("CONFIG7.DIG", qvtest::bundledSettings());
   writeText("tm.prj", kTransverseMercator);
-  int status = runOnTablet("2\narea\n\n3\ntm.prj\nY\nW\n4\n\nx\x1b" "13\n", mainMenu, "/nonexistent/tty");
+  int status = runOnTablet(
+      "2\narea\n\n3\ntm.prj\nY\nW\n4\n\nx\x1b"
+      "13\n",
+      mainMenu, "/nonexistent/tty");
   EXPECT_EQ(status, 0) << screens;
-  EXPECT_NE(screens.find("UNKNOWN ERROR OPENING DIGITIZER. BASIC CODE=  68\nHIT ANY KEY TO RETRY\n"), std::string::npos);
+  EXPECT_NE(screens.find("UNKNOWN ERROR OPENING DIGITIZER. BASIC CODE=  68\nHIT ANY KEY TO RETRY\n"),
+            std::string::npos);
   EXPECT_EQ(header().wellCount, 0);
 }
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
-#include "qvbore/common/console.h"
 #include "qvbore/menu.h"
 #include "qvbore/options.h"
 #include "qvbore/tests/data_base_fixture.h"
+#include "qvcommon/console.h"
 
 namespace qvbore {
 namespace {
@@ -55,8 +55,8 @@ class Listing : public qvtest::DataBaseFolder {
   // its last.
   void makeFixture() {
     makeDataBase("db", "LISTING TEST");
-    addWell("db", wellRecord("LIVE"), {{"SS      ", 0, 10.5f, {1.25f, -2.5f, 0, 0, 0}},
-                                 {"SH      ", 10.5f, 99999.9f, {0, 0, 0, 0, 99.99f}}});
+    addWell("db", wellRecord("LIVE"),
+            {{"SS      ", 0, 10.5f, {1.25f, -2.5f, 0, 0, 0}}, {"SH      ", 10.5f, 99999.9f, {0, 0, 0, 0, 99.99f}}});
     addWell("db", wellRecord("DRY"));
     addWell("db", wellRecord("GONE", -6, -7));
     addWell("db", wellRecord("", -6, -7));
@@ -99,9 +99,11 @@ TEST_F(Listing, WhatARequestAsksFor) {
   addWell("db", wellRecord("GONE"));  // a live well of the same identifier as a deleted one
   // A device that is neither S nor P lists the header on the screen, the wells on the printer.
   ASSERT_EQ(list("X\nGONE\nall\nNOSUCH\n\n"), 0) << screens;
-  EXPECT_NE(lastScreen().find("LISTING TEST                                 7         1         7\n"), std::string::npos);
-  std::string gone = "GONE          37  7  30    N  122 15 0     W      1234      2000      45     90\r\n"
-                     "                              NO BED RECORDS HAVE BEEN ENTERED\r\n";
+  EXPECT_NE(lastScreen().find("LISTING TEST                                 7         1         7\n"),
+            std::string::npos);
+  std::string gone =
+      "GONE          37  7  30    N  122 15 0     W      1234      2000      45     90\r\n"
+      "                              NO BED RECORDS HAVE BEEN ENTERED\r\n";
   EXPECT_EQ(printed(), "GONE         HAS BEEN DELETED\r\n" + gone + lines({kAllWells}, "\r\n") + gone);
 }
 
@@ -122,7 +124,7 @@ TEST_F(Listing, TheScreenPagesEveryTwentyLines) {
   const std::string prompt = "ENTER WELL IDENT(ALL FOR ALL, cr TO QUIT): ?";
   const std::string noBeds = "                              NO BED RECORDS HAVE BEEN ENTERED\n";
   auto wellLine = [](const std::string& id) {
-    return qv::fixWidth(id, 12) + "  37  7  30    N  122 15 0     W      1234      2000      45     90\n";
+    return qvcommon::fixWidth(id, 12) + "  37  7  30    N  122 15 0     W      1234      2000      45     90\n";
   };
   makeDataBase("db", "PAGES");
   for (int i = 1; i <= 12; ++i) addWell("db", wellRecord("DRY" + std::to_string(i)));
@@ -140,7 +142,8 @@ TEST_F(Listing, TheScreenPagesEveryTwentyLines) {
   addWell("db", wellRecord("AFTER"));
   ASSERT_EQ(list("\nALL\nq\n"), 0) << screens;
   std::string deepPage = wellLine("DEEP");
-  for (int i = 0; i < 19; ++i) deepPage += "                   SS            1.0        2.0   0.00  0.00  0.00  0.00  0.00\n";
+  for (int i = 0; i < 19; ++i)
+    deepPage += "                   SS            1.0        2.0   0.00  0.00  0.00  0.00  0.00\n";
   // The prompt follows on the line of the page prompt and runs over to the next row.
   EXPECT_NE(lastScreen().find(deepPage + page + prompt.substr(0, 38) + "\n" + prompt.substr(38) + "\n"),
             std::string::npos)

@@ -16,10 +16,12 @@ struct MenuRun {
 MenuRun runMenu(const std::string& keys, const std::string& commandTail = {}) {
   MenuRun r{};
   auto pc = platform::makeScriptedPc(keys, &r.screens, platform::Environment({}, commandTail));
-  r.status = pc->run([](platform::Pc& p) {
-    SharedState state(p);
-    mainMenu(state);
-  }, nullptr);
+  r.status = pc->run(
+      [](platform::Pc& p) {
+        SharedState state(p);
+        mainMenu(state);
+      },
+      nullptr);
   return r;
 }
 
@@ -35,7 +37,7 @@ TEST(MainMenu, DataBaseOptionsAreRefusedUntilOneIsCurrent) {
     const char* choice;
     bool refused;
   };
-  const Case cases[] = {{"3", true}, {"4", true}, {"8", true}, {"11", true},
+  const Case cases[] = {{"3", true},  {"4", true},   {"8", true},   {"11", true},
                         {"0", false}, {"14", false}, {"-1", false}, {"", false}};
   for (const auto& c : cases) {
     // A refused choice waits for a key before the menu comes back.
@@ -56,11 +58,13 @@ TEST(MainMenu, ShowsTheCurrentDataBaseAndBedFile) {
 TEST(MainMenu, IsShownInTheTextModeWhateverModeAnOptionLeftOn) {
   std::string screens;
   auto pc = platform::makeScriptedPc("13\n", &screens);
-  int status = pc->run([](platform::Pc& p) {
-    p.video.setMode(12);  // a graphics mode of 30 text rows
-    SharedState state(p);
-    mainMenu(state);
-  }, nullptr);
+  int status = pc->run(
+      [](platform::Pc& p) {
+        p.video.setMode(12);  // a graphics mode of 30 text rows
+        SharedState state(p);
+        mainMenu(state);
+      },
+      nullptr);
   EXPECT_EQ(status, 0);
   EXPECT_FALSE(pc->video.graphicsOn());
   std::string menu = screens.substr(0, screens.find("\f\n"));

@@ -110,8 +110,7 @@ TEST_F(BedIdentifierFile, EntriesThePlotsCannotUseAreRefusedAndTheFileAskedAgain
       fileName = s.bedFileName;
     });
     EXPECT_EQ(status, 0) << c.message;
-    EXPECT_NE(screens.find("INVALID ENTRY IN UNIT IDENTIFIERS FILE bad.bed\n" + c.message + "\n"),
-              std::string::npos)
+    EXPECT_NE(screens.find("INVALID ENTRY IN UNIT IDENTIFIERS FILE bad.bed\n" + c.message + "\n"), std::string::npos)
         << c.message << screens;
     EXPECT_EQ(count, 2);
     EXPECT_EQ(firstId, "SANDSTON");
@@ -141,7 +140,7 @@ TEST_F(BedIdentifierFile, AFileThatCannotBeOpenedIsAskedAgainAndAnEmptyOneIsAcce
   int status = run("none.bed\nxempty.bed\n", [&](SharedState& s) {
     loadBedIdentifiers(s, s.bedFileName);
     count = s.bedIds.count();
-    EXPECT_EQ(qv::validateBedId(s.pc, "SS      ", s.bedIds), 1);
+    EXPECT_EQ(qvcommon::validateBedId(s.pc, "SS      ", s.bedIds), 1);
   });
   EXPECT_EQ(status, 0);
   EXPECT_NE(screens.find("AN ERROR HAS OCCURRED OPENING UNIT IDENTIFIERS FILE none.bed\n"
@@ -154,9 +153,9 @@ TEST_F(BedIdentifierFile, ValidationComparesAllEightCharacters) {
   writeText("b.bed", "SS,1,0,0,0,0\r\nSS1,1,0,0,0,0\r\n");
   run("b.bed\n", [&](SharedState& s) {
     loadBedIdentifiers(s, s.bedFileName);
-    EXPECT_EQ(qv::validateBedId(s.pc, "SS      ", s.bedIds), 0);
-    EXPECT_EQ(qv::validateBedId(s.pc, "SS1     ", s.bedIds), 0);
-    EXPECT_EQ(qv::validateBedId(s.pc, "SS2     ", s.bedIds), 1);
+    EXPECT_EQ(qvcommon::validateBedId(s.pc, "SS      ", s.bedIds), 0);
+    EXPECT_EQ(qvcommon::validateBedId(s.pc, "SS1     ", s.bedIds), 0);
+    EXPECT_EQ(qvcommon::validateBedId(s.pc, "SS2     ", s.bedIds), 1);
     EXPECT_EQ(s.pc.speaker.log().size(), 1u);
     EXPECT_NE(s.pc.screen.snapshot().find("INVALID BED IDENTIFIER - RE-ENTER"), std::string::npos);
   });

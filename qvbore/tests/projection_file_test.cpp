@@ -46,8 +46,8 @@ TEST_F(LoadProjectionFile, NoProjectionFilesListsNothingAndAsksForTheName) {
   EXPECT_EQ(first.find("File not found"), std::string::npos);
   EXPECT_EQ(first.find("AREA"), std::string::npos);
   EXPECT_NE(screens.find("AN ERROR HAS OCCURRED OPENING PROJECTION PARAMETERS FILE\n"
-                          "RETURNING TO ALLOW RE-ENTRY.\n" +
-                          std::string(kPrompt)),
+                         "RETURNING TO ALLOW RE-ENTRY.\n" +
+                         std::string(kPrompt)),
             std::string::npos);
   EXPECT_EQ(name, "AREA.TXT");
   EXPECT_EQ(code, 4);

@@ -38,7 +38,7 @@ std::array<TabletPoint, 4> laid(const Laying& l, const std::array<Km, 4>& sheet)
 }
 
 TEST(SheetRegistration, CornersAndEdgeMiddlesMapBackAtAnyAngle) {
-  const Laying layings[] = {{0, 2, 3, 4},     {30, 2, 10, 2},  {90, 1.5, 12, 1},  {135, 0.8, 20, 20},
+  const Laying layings[] = {{0, 2, 3, 4},     {30, 2, 10, 2},  {90, 1.5, 12, 1},    {135, 0.8, 20, 20},
                             {180, 2, 15, 12}, {-90, 2, 2, 14}, {-150, 0.5, 30, 30}, {179.5, 3, 10, 10}};
   for (const auto& l : layings) {
     auto tablet = laid(l, kSheet);
@@ -49,7 +49,8 @@ TEST(SheetRegistration, CornersAndEdgeMiddlesMapBackAtAnyAngle) {
       EXPECT_NEAR(m[0], kSheet[static_cast<std::size_t>(corner)][0], 1e-4) << l.degrees << " corner " << corner;
       EXPECT_NEAR(m[1], kSheet[static_cast<std::size_t>(corner)][1], 1e-4) << l.degrees << " corner " << corner;
     }
-    TabletPoint half{(tablet[kSouthWest].x + tablet[kSouthEast].x) / 2, (tablet[kSouthWest].y + tablet[kSouthEast].y) / 2};
+    TabletPoint half{(tablet[kSouthWest].x + tablet[kSouthEast].x) / 2,
+                     (tablet[kSouthWest].y + tablet[kSouthEast].y) / 2};
     Km m = tabletToMap(*r, half);
     EXPECT_NEAR(m[0], 5.55, 1e-4) << l.degrees;
     EXPECT_NEAR(m[1], 0.15, 1e-4) << l.degrees;
@@ -100,8 +101,8 @@ TEST(SheetRegistration, ScalesDifferingByMoreThanTwoPercent) {
   struct Case {
     float sx, sy;
     bool differ;
-  } cases[] = {{50, 51, false}, {50, 49, false}, {50, 51.01f, true}, {-50, -51.01f, true},
-               {-50, -51, false}, {1, 1, false}, {0, 1, true}, {0, 0, false}};
+  } cases[] = {{50, 51, false},   {50, 49, false}, {50, 51.01f, true}, {-50, -51.01f, true},
+               {-50, -51, false}, {1, 1, false},   {0, 1, true},       {0, 0, false}};
   for (const auto& c : cases) {
     TabletRegistration r;
     r.sx = c.sx;

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "qvbore/common/console.h"
 #include "qvbore/map_grid.h"
 #include "qvbore/menu.h"
 #include "qvbore/options.h"
 #include "qvbore/tests/data_base_fixture.h"
+#include "qvcommon/console.h"
 
 namespace qvbore {
 namespace {
@@ -106,7 +106,7 @@ TEST_F(StartDataBase, WritesTheHeaderOfAnEmptyDataBaseAndLoadsTheBedFile) {
   Header h = header("area");
   const float numbers[7] = {0, 1, 5, 3, 0, 0, 0};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(h.numbers[i], numbers[i]) << i;
-  EXPECT_EQ(h.title, qv::fixWidth("NORTH FIELD", 36));
+  EXPECT_EQ(h.title, qvcommon::fixWidth("NORTH FIELD", 36));
   const LatLon expected[4] = {{37.125, -122.25}, {37.0, -122.25}, {37.0, -122.125}, {37.125, -122.125}};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(h.corners[i].latitude, expected[i].latitude) << i;

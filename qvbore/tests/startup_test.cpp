@@ -43,10 +43,9 @@ TEST_F(QvboreProcess, MissingConfigurationFilesAreAllNamedAndEndTheProgram) {
   copyConfig({"CONFIG8.DIG"});
   ProgramRun r = run("");
   std::string q = dir_ + "/cfg\\";
-  EXPECT_EQ(r.errors,
-            "AN ERROR HAS OCCURRED OPENING PLOTTER CONFIGURATION FILE\n" + q + "(CONFIG8.PLT)\n" +
-                "AN ERROR HAS OCCURRED OPENING SYMBOL CONFIGURATION FILE\n" + q + "(CONFIG8.SYM)\n" +
-                "AN ERROR HAS OCCURRED OPENING SCREEN CONFIGURATION FILE\n" + q + "(CONFIG8.SCR)\n");
+  EXPECT_EQ(r.errors, "AN ERROR HAS OCCURRED OPENING PLOTTER CONFIGURATION FILE\n" + q + "(CONFIG8.PLT)\n" +
+                          "AN ERROR HAS OCCURRED OPENING SYMBOL CONFIGURATION FILE\n" + q + "(CONFIG8.SYM)\n" +
+                          "AN ERROR HAS OCCURRED OPENING SCREEN CONFIGURATION FILE\n" + q + "(CONFIG8.SCR)\n");
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.status, 3);  // it ended on its own, not for want of keys
   // The screen is cleared before the end.

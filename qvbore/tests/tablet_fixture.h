@@ -25,8 +25,8 @@ inline std::string bundledSettings() { return platform::readWholeFile(QV_SOURCE_
 // MENU settings for the same layout, with the scale of both fields and the duration
 // of every tone given (tone 1 880 Hz, the others 440).
 inline std::string menuSettings(const std::string& toneDuration = "2", const std::string& scale = ".001") {
-  std::string text = "\"COM1:9600,N,8,1\"\r\nmenu\r\n1,5," + scale + "\r\n7,5," + scale + "\r\n880," +
-                     toneDuration + "\r\n";
+  std::string text =
+      "\"COM1:9600,N,8,1\"\r\nmenu\r\n1,5," + scale + "\r\n7,5," + scale + "\r\n880," + toneDuration + "\r\n";
   for (int i = 0; i < 6; ++i) text += "440," + toneDuration + "\r\n";
   return text;
 }
@@ -74,12 +74,14 @@ class TabletFolder : public DataBaseFolder {
   int runOnTablet(const std::string& keys, const std::function<void(qvbore::SharedState&)>& routine,
                   const std::string& device = {}) {
     screens.clear();
-    pc = platform::makeScriptedPc(keys, &screens,
-                                  platform::Environment({"QV_COM1=" + (device.empty() ? tablet.devicePath() : device)}, ""));
-    return pc->run([&](platform::Pc& p) {
-      qvbore::SharedState state(p);
-      routine(state);
-    }, nullptr);
+    pc = platform::makeScriptedPc(
+        keys, &screens, platform::Environment({"QV_COM1=" + (device.empty() ? tablet.devicePath() : device)}, ""));
+    return pc->run(
+        [&](platform::Pc& p) {
+          qvbore::SharedState state(p);
+          routine(state);
+        },
+        nullptr);
   }
 
   // A press of a cursor button at a point in thousandths of an inch.

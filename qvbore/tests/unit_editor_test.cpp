@@ -31,7 +31,7 @@ const char kCommandLine[] = "1 - CHANGE  2 - DELETE  3 - PRINT NEXT SECTION  4 -
 
 class UnitEditor : public qvtest::WellFolder {
  protected:
-  int edit(const std::string& keys, qv::BedIdTable table = qvtest::testBedTable()) {
+  int edit(const std::string& keys, qvcommon::BedIdTable table = qvtest::testBedTable()) {
     return runOption(keys, editUnitRecords, std::move(table));
   }
   std::vector<Bed> storedBeds(int i) {
@@ -112,18 +112,26 @@ TEST_F(UnitEditor, EachCommandChangesTheBedsInMemoryUntilTheWellIsLeft) {
   const Case cases[] = {
       // The variables beyond VariableCount (2) keep their values.
       {"change", "1\n2\nLS\n15\n18\n7,8\n5\n", {made(1), {"LS      ", 15, 18, {7, 8, 6, 8, 10}}, made(3)}, false},
-      {"change keeping the defaults", "1\n2\n\n\n\n0,0\n5\n",
-       {made(1), {"SH      ", 10, 20, {0, 0, 6, 8, 10}}, made(3)}, false},
+      {"change keeping the defaults",
+       "1\n2\n\n\n\n0,0\n5\n",
+       {made(1), {"SH      ", 10, 20, {0, 0, 6, 8, 10}}, made(3)},
+       false},
       {"delete the first", "2\n1\n5\n", {made(2), made(3)}, false},
       {"delete the last", "2\n3\n5\n", {made(1), made(2)}, false},
       {"delete all", "2\n1\n2\n1\n2\n1\n5\n", {}, false},
-      {"insert at the beginning", "4\n0\nLS\n\n5\n9,9\n5\n",
-       {{"LS      ", 0, 5, {9, 9, 0, 0, 0}}, made(1), made(2), made(3)}, true},
+      {"insert at the beginning",
+       "4\n0\nLS\n\n5\n9,9\n5\n",
+       {{"LS      ", 0, 5, {9, 9, 0, 0, 0}}, made(1), made(2), made(3)},
+       true},
       // The default top is the bottom of the bed before, the default bottom the top.
-      {"insert at the end", "4\n3\nLS\n\n\n1,1\n5\n",
-       {made(1), made(2), made(3), {"LS      ", 30, 30, {1, 1, 0, 0, 0}}}, true},
-      {"insert and delete", "4\n1\nLS\n12\n14\n1,2\n2\n3\n5\n",
-       {made(1), {"LS      ", 12, 14, {1, 2, 0, 0, 0}}, made(3)}, false},
+      {"insert at the end",
+       "4\n3\nLS\n\n\n1,1\n5\n",
+       {made(1), made(2), made(3), {"LS      ", 30, 30, {1, 1, 0, 0, 0}}},
+       true},
+      {"insert and delete",
+       "4\n1\nLS\n12\n14\n1,2\n2\n3\n5\n",
+       {made(1), {"LS      ", 12, 14, {1, 2, 0, 0, 0}}, made(3)},
+       false},
       {"next page", "3\n5\n", kThreeBeds, false},
       // Any other option asks for a record and leaves the well as 5 does; so does an
       // empty answer.
@@ -156,10 +164,8 @@ TEST_F(UnitEditor, TheHeaderLineIsChangedAndWrittenInPlace) {
   // upper-cased. Any other letter is told and takes the sign of the last valid one (none
   // yet: 0).
   const Case cases[] = {
-      {"40,30,0,n", "105,15,0,", 40.5, -105.25, false},
-      {"40,30,0,", "105,15,0,e", 40.5, 105.25, false},
-      {"-40,30,0,S", "10,90,0,w", -40.5, -11.5, false},
-      {"10,0,0,X", "20,0,0,W", 0, -20, true},
+      {"40,30,0,n", "105,15,0,", 40.5, -105.25, false}, {"40,30,0,", "105,15,0,e", 40.5, 105.25, false},
+      {"-40,30,0,S", "10,90,0,w", -40.5, -11.5, false}, {"10,0,0,X", "20,0,0,W", 0, -20, true},
       {"10,0,0,S", "20,0,0,NORTH", -10, -20, true},
   };
   for (const auto& c : cases) {
@@ -247,19 +253,19 @@ TEST_F(UnitEditor, AnIdentifierNotInTheTableIsAskedAgain) {
 }
 
 TEST_F(UnitEditor, AnEmptyBedIdentifierCancelsWhatCannotGoOn) {
-  qv::BedIdTable noSandstone;
+  qvcommon::BedIdTable noSandstone;
   noSandstone.entries = {{"SH      "}, {"LS      "}};
   struct Case {
     const char* name;
     const char* keys;
-    qv::BedIdTable table;
+    qvcommon::BedIdTable table;
   };
   const Case cases[] = {
       {"insert", "4\n1\n\n", qvtest::testBedTable()},
       {"insert after a refusal", "4\n1\nXX\n\n", qvtest::testBedTable()},
       {"change of a bed not in the table", "1\n1\n\n", noSandstone},
-      {"insert, empty table", "4\n0\n\n", qv::BedIdTable{}},
-      {"change, empty table", "1\n2\n\n", qv::BedIdTable{}},
+      {"insert, empty table", "4\n0\n\n", qvcommon::BedIdTable{}},
+      {"change, empty table", "1\n2\n\n", qvcommon::BedIdTable{}},
   };
   for (const auto& c : cases) {
     makeWells({{"W-1", 3}});
@@ -377,8 +383,9 @@ TEST_F(UnitEditor, AWellThatDidNotGrowIsWrittenInPlace) {
   EXPECT_EQ(recordBytes(newIndex, 52, 3, 1, 52), recordBytes(index, 52, 3, 1, 52));
   // Bed 3 moved up into record 7; record 8 keeps the old bed 3, no longer referenced.
   EXPECT_EQ(recordBytes(newBeds, 36, 6, 1, 36), recordBytes(beds, 36, 6, 1, 36));
-  EXPECT_EQ(recordBytes(newBeds, 36, 7, 1, 36),
-            RecordBytes().text("SS", 8).single(20).single(30).single(3).single(6).single(9).single(12).single(15).get());
+  EXPECT_EQ(
+      recordBytes(newBeds, 36, 7, 1, 36),
+      RecordBytes().text("SS", 8).single(20).single(30).single(3).single(6).single(9).single(12).single(15).get());
   for (int r = 8; r <= 10; ++r) EXPECT_EQ(recordBytes(newBeds, 36, r, 1, 36), recordBytes(beds, 36, r, 1, 36)) << r;
   EXPECT_EQ(recordBytes(newBeds, 36, 1, 1, 36 * 5), recordBytes(beds, 36, 1, 1, 36 * 5));
 }

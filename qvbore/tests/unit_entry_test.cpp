@@ -3,9 +3,9 @@
 #include "biolib/tests/record_bytes.h"
 #include "platform/tests/scratch_files.h"
 #include "qvbore/bed_identifiers.h"
-#include "qvbore/common/console.h"
 #include "qvbore/options.h"
 #include "qvbore/tests/data_base_fixture.h"
+#include "qvcommon/console.h"
 
 namespace qvbore {
 namespace {
@@ -91,7 +91,7 @@ TEST_F(UnitEntry, NewBedsFollowTheStoredOnesAndTheWholeRunIsWrittenAnew) {
   EXPECT_EQ(s.header.lastBedRecord, 11);
   EXPECT_EQ(s.bedFileRecords, 11u);  // the old run stays in the file
   const WellRecord& w = s.wells[0];
-  EXPECT_EQ(w.wellId, qv::fixWidth("W1", 12));
+  EXPECT_EQ(w.wellId, qvcommon::fixWidth("W1", 12));
   EXPECT_EQ(w.topElevation, 120);
   EXPECT_EQ(w.totalDepth, 300);
   EXPECT_EQ(w.firstBedRecord, 8);
@@ -100,8 +100,8 @@ TEST_F(UnitEntry, NewBedsFollowTheStoredOnesAndTheWholeRunIsWrittenAnew) {
   EXPECT_EQ(w.longitude, -122.25);
   EXPECT_EQ(w.bearing, 45);
   EXPECT_EQ(w.plunge, 80);
-  const std::vector<Bed> expected = {twoBeds()[0], twoBeds()[1], {"SH      ", 30, 40, {1.5f, 2, 0, 0, 0}},
-                                     {"LS      ", 35, 35, {-1, .5f, 0, 0, 0}}};
+  const std::vector<Bed> expected = {
+      twoBeds()[0], twoBeds()[1], {"SH      ", 30, 40, {1.5f, 2, 0, 0, 0}}, {"LS      ", 35, 35, {-1, .5f, 0, 0, 0}}};
   ASSERT_EQ(s.beds[0].size(), expected.size());
   for (std::size_t k = 0; k < expected.size(); ++k) {
     EXPECT_EQ(s.beds[0][k].id, expected[k].id) << k;
@@ -141,8 +141,9 @@ TEST_F(UnitEntry, TheSaveWritesTheRunTheWellAndTheHeaderByteForByte) {
   EXPECT_EQ(recordBytes(newBeds, 36, 1, 1, 7 * 36), recordBytes(beds, 36, 1, 1, 7 * 36));
   EXPECT_EQ(recordBytes(newBeds, 36, 8, 1, 36), recordBytes(beds, 36, 6, 1, 36));
   EXPECT_EQ(recordBytes(newBeds, 36, 9, 1, 36), recordBytes(beds, 36, 7, 1, 36));
-  EXPECT_EQ(recordBytes(newBeds, 36, 10, 1, 36),
-            RecordBytes().text("LS", 8).single(30).single(40).single(1.5f).single(2).single(0).single(0).single(0).get());
+  EXPECT_EQ(
+      recordBytes(newBeds, 36, 10, 1, 36),
+      RecordBytes().text("LS", 8).single(30).single(40).single(1.5f).single(2).single(0).single(0).single(0).get());
 }
 
 TEST_F(UnitEntry, WellsAreFoundByTheirExactIdentifierInRecordOrder) {
@@ -232,8 +233,10 @@ TEST_F(UnitEntry, BearingAndPlungeOutsideTheirRangesAreAskedAgain) {
     float storedBearing, storedPlunge;
   };
   const Case cases[] = {
-      {"360", "0", 0, 360, 0},          {"0", "90", 0, 0, 90},
-      {"-1\n12", "90.5\n45", 2, 12, 45}, {"360.5\n360", "-0.5\n0", 2, 360, 0},
+      {"360", "0", 0, 360, 0},
+      {"0", "90", 0, 0, 90},
+      {"-1\n12", "90.5\n45", 2, 12, 45},
+      {"360.5\n360", "-0.5\n0", 2, 360, 0},
   };
   for (const auto& c : cases) {
     makeDataBase("db", "T");
@@ -284,8 +287,7 @@ TEST_F(UnitEntry, TheNumberOfVariablesGivesThePrompt) {
     std::string answer = c.answer;
     auto lastComma = answer.rfind(',');
     std::string overflow = (lastComma == std::string::npos ? "" : answer.substr(0, lastComma + 1)) + "1e39";
-    EXPECT_EQ(enter("W\n\n\n\n\nSS\n\n1\n7,8,9,1,2,3\n" + overflow + "\n" + answer + "\n\n\n"), 0)
-        << c.prompt;
+    EXPECT_EQ(enter("W\n\n\n\n\nSS\n\n1\n7,8,9,1,2,3\n" + overflow + "\n" + answer + "\n\n\n"), 0) << c.prompt;
     EXPECT_NE(screens.find(std::string(c.prompt) + "7,8,9,1,2,3\nRedo from start\n" + c.prompt + overflow +
                            "\nOverflow\nRedo from start\n" + c.prompt + answer + "\n"),
               std::string::npos)

@@ -32,8 +32,8 @@ inline void fillBed(biolib::BedArrays& beds, int k) {
 }
 
 // The valid bed identifiers of the tests.
-inline qv::BedIdTable testBedTable() {
-  qv::BedIdTable table;
+inline qvcommon::BedIdTable testBedTable() {
+  qvcommon::BedIdTable table;
   for (const char* id : {"SS      ", "SH      ", "LS      "}) table.entries.push_back({id});
   return table;
 }
@@ -104,7 +104,7 @@ class WellFolder : public DataBaseFolder {
 
   // Runs an option on DB with the test bed table, keeping the beeps sounded.
   int runOption(const std::string& keys, void (*option)(qvbore::SharedState&, const std::string&),
-                qv::BedIdTable table = testBedTable()) {
+                qvcommon::BedIdTable table = testBedTable()) {
     return run(keys, [&](qvbore::SharedState& s) {
       s.bedIds = table;
       try {

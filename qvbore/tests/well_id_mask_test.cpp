@@ -39,7 +39,7 @@ TEST_F(KeyingWellNumbers, DigitsAcceptAndRestart) {
     Strings sounds;
   } cases[] = {
       {"12A", 4, 12, "N", {"TONE 261 6.5"}},
-      {"1B34", 4, 1034, "N", {"TONE 261 6.5"}},  // a key that is no digit is a 0
+      {"1B34", 4, 1034, "N", {"TONE 261 6.5"}},              // a key that is no digit is a 0
       {"5Z", 2, 50, "N", {"TONE 131 6.5", "TONE 261 6.5"}},  // so is an unknown button
       {"E", 4, 0, "Y", {}},
       {"12E", 4, 12, "Y", {}},
@@ -128,12 +128,9 @@ TEST(WellIds, TheNumberFillsItsDigitsWithLeadingZeros) {
     std::int64_t number;
     const char* id;
   } cases[] = {
-      {{"W", 4, ""}, 42, "W0042"},
-      {{"", 3, "-A"}, 7, "007-A"},
-      {{"AB", 0, "X"}, 0, "ABX"},
-      {{"", 12, ""}, 987654321098, "987654321098"},
-      {{"", 12, ""}, 1, "000000000001"},
-      {{"", 1, ""}, 0, "0"},
+      {{"W", 4, ""}, 42, "W0042"},       {{"", 3, "-A"}, 7, "007-A"},
+      {{"AB", 0, "X"}, 0, "ABX"},        {{"", 12, ""}, 987654321098, "987654321098"},
+      {{"", 12, ""}, 1, "000000000001"}, {{"", 1, ""}, 0, "0"},
   };
   for (const auto& c : cases) EXPECT_EQ(composeWellId(c.mask, c.number), c.id);
 }

@@ -26,10 +26,12 @@ TEST_F(BedIdTools, APrinterThatCannotBeWrittenToIsReportedAndTheProgramGoesOn) {
   writeText("VALID.LST", "SAND\r\n");
   screens.clear();
   auto pc = platform::makeScriptedPc("9\nVALID.LST\nFIX\n 12\n", &screens, {}, (dir_ / "NO" / "PRINTER").string());
-  int status = pc->run([](platform::Pc& p) {
-    qvtools::UtilityState state(p);
-    qvtools::utilityMenu(state);
-  }, nullptr);
+  int status = pc->run(
+      [](platform::Pc& p) {
+        qvtools::UtilityState state(p);
+        qvtools::utilityMenu(state);
+      },
+      nullptr);
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(screensHold("THE PRINTER CANNOT BE WRITTEN TO: Device unavailable"));
   EXPECT_NE(screens.rfind("ENTER CHOICE BY NUMBER: 12"), std::string::npos);
@@ -46,8 +48,7 @@ std::string row(const std::string& bed, const std::string& count, const std::str
 const std::string kHeading = "BED       COUNT    MEAN    MINIMUM               MAXIMUM\r\n";
 
 TEST_F(BedIdTools, StatisticsListingTheSameWhenRunTwiceInOneSession) {
-  const std::string expected = kHeading +
-                               row("ALLUV", "    2", "    0.00", "    0.00", "", "    0.00", "") +
+  const std::string expected = kHeading + row("ALLUV", "    2", "    0.00", "    0.00", "", "    0.00", "") +
                                row("SAND", "    6", "   44.00", "   40.00", "A-1", "   48.00", "E-5") +
                                row("SHALE", "    4", "   40.00", "   40.00", "E-5", "   40.00", "E-5") +
                                row("COAL", "    3", "    0.00", "    0.00", "", "    0.00", "");
@@ -92,8 +93,9 @@ TEST_F(BedIdTools, TranslationPrintsItsPairsAndQAtTheReviewWritesNothing) {
   writeText("TRANS.TXT", "SAND,SANDSTON\r\n \"SHALE \" , SH\r\n");
   ASSERT_EQ(runUtility("11\nTRANS.TXT\nq12\n"), 0);
   EXPECT_EQ(printed(), "   1 SAND       SANDSTON\r\n   2 SHALE      SH      \r\n");
-  EXPECT_TRUE(screensHold("REVIEW LIST OF BED REPLACEMENTS BEFORE CONTINUING\n"
-                          "HIT RETURN TO CONTINUE, Q TO RETURN TO MENU"));
+  EXPECT_TRUE(
+      screensHold("REVIEW LIST OF BED REPLACEMENTS BEFORE CONTINUING\n"
+                  "HIT RETURN TO CONTINUE, Q TO RETURN TO MENU"));
   EXPECT_FALSE(screensHold("ENTER INPUT DATA BASE NAME:"));
   EXPECT_FALSE(exists("OUT.NDX"));
 }

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "platform/testing/run_program.h"
-#include "qvbore/common/bed_list.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/bed_list.h"
+#include "qvcommon/text_items.h"
 #include "qvtools/tests/utility_fixture.h"
 
 namespace qvtest {
@@ -30,8 +30,8 @@ TEST_F(Examples, MakeExamplesBuildsADataBaseThatOpensAndListsItsWells) {
   // Every well lies on the map, and every bed is one of the bed file's.
   platform::FileChannels files;
   files.open(5, "DEMO.BED", platform::FileMode::Input);
-  qv::BedIdTable table;
-  ASSERT_EQ(qv::readBedIdentifiers(files, 5, table), "");
+  qvcommon::BedIdTable table;
+  ASSERT_EQ(qvcommon::readBedIdentifiers(files, 5, table), "");
   std::set<std::string> known;
   for (const auto& entry : table.entries) known.insert(StoredDataBase::trimmed(entry.id));
   const auto& corners = demo.header.corners;
@@ -46,7 +46,7 @@ TEST_F(Examples, MakeExamplesBuildsADataBaseThatOpensAndListsItsWells) {
   }
   // The projection's central meridian runs through the map.
   files.open(5, "DEMO.PRJ", platform::FileMode::Input);
-  qv::ItemReader prj(files.input(5));
+  qvcommon::ItemReader prj(files.input(5));
   EXPECT_EQ(prj.readInteger(), 1);
   EXPECT_EQ(prj.readNumber(), 6378.2064);
   EXPECT_EQ(prj.readNumber(), 6356.5838);

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 #include "qvtools/tests/data_base_fixture.h"
 
 namespace qvtest {
@@ -93,11 +93,11 @@ TEST_F(Exchange, TextsTheItemRulesWouldChangeAreQuotedAndWideNumbersKeptWhole) {
   EXPECT_EQ(back.wells[0].beds[0].id, " LEAD");
   EXPECT_EQ(back.wells[0].beds[0].top, -12345);
   EXPECT_EQ(back.wells[0].beds[0].values[0], 12345.5f);
-  EXPECT_EQ(back.wells[1].record.wellId, qv::fixWidth("A,B", 12));
+  EXPECT_EQ(back.wells[1].record.wellId, qvcommon::fixWidth("A,B", 12));
   // A text that starts with a quote cannot be written so that it reads back, but its
   // quotes keep the rest of the file in step.
   EXPECT_EQ(back.wells[1].record.topElevation, 1);
-  EXPECT_EQ(back.wells[2].record.wellId, qv::fixWidth("PLAIN", 12));
+  EXPECT_EQ(back.wells[2].record.wellId, qvcommon::fixWidth("PLAIN", 12));
   EXPECT_EQ(back.wells[2].beds[0].id, "SAND");
 }
 
@@ -107,7 +107,7 @@ TEST_F(Exchange, ARoundTripKeepsWhatTheFileHolds) {
   StoredDataBase back = readDataBase("BACK");
   EXPECT_EQ(back.header.headerWord2, 1);
   EXPECT_EQ(back.header.variableCount, 3);
-  EXPECT_EQ(back.header.title, qv::fixWidth("FIXTURE AREA", 36));
+  EXPECT_EQ(back.header.title, qvcommon::fixWidth("FIXTURE AREA", 36));
   // Deleted wells and wells without a run are left out; the empty run of C-3 stays.
   EXPECT_EQ(back.wellIds(), (std::vector<std::string>{"A-1", "C-3", "F-6", "F-6", "G-7", "H-8", "I-9", "J-10", "E-5"}));
   const TestWell& a1 = back.wells[0];

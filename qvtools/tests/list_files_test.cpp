@@ -66,7 +66,8 @@ TEST_F(ListFiles, ATableFilledToItsCapacityIsTaken) {
 
 TEST_F(ListFiles, BlankLinesAndAnEndOfFileByteEndTheList) {
   const char* texts[] = {
-      "A-1\r\n\r\nJ-10\r\n   \r\n\r\n\x1a" "B-2\r\n",
+      "A-1\r\n\r\nJ-10\r\n   \r\n\r\n\x1a"
+      "B-2\r\n",
       // Several trailing lines that hold blanks, the last without its line end.
       "A-1\r\nJ-10\r\n   \r\n  \r\n\r\n ",
   };

@@ -27,6 +27,7 @@ struct CreateCase {
 
 const std::string kErrorLine = "AN ERROR       76            HAS OCCURRED(SEE BASICA MANUAL";
 
+// clang-format off
 const CreateCase kCases[] = {
     {"an empty reply cancels", Existing::Pair, "\n", CreateStatus::Cancelled, true, {}},
     {"a free name is created", Existing::None, "NEW\n", CreateStatus::Created, true, {}},
@@ -46,6 +47,7 @@ const CreateCase kCases[] = {
     {"a name in a missing folder shows its error number and is asked again", Existing::None, "NODIR/NEW\n NEW\n",
      CreateStatus::Created, true, {kErrorLine, "HIT ANY KEY TO RETRY"}},
 };
+// clang-format on
 
 class CreateOutput : public FixtureFolder {};
 

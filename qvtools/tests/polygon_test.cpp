@@ -93,8 +93,8 @@ TEST(Dms, SignsComeFromTheLettersInEitherCase) {
       {10, 90, 36, "N", "E", 11.51, 11.51},
   };
   for (const DmsCase& c : cases) {
-    biolib::LatLon p = latLonFromDms(c.degrees, c.minutes, c.seconds, c.latLetter, c.degrees, c.minutes, c.seconds,
-                                     c.lonLetter);
+    biolib::LatLon p =
+        latLonFromDms(c.degrees, c.minutes, c.seconds, c.latLetter, c.degrees, c.minutes, c.seconds, c.lonLetter);
     EXPECT_DOUBLE_EQ(p.latitude, c.latitude) << c.latLetter;
     EXPECT_DOUBLE_EQ(p.longitude, c.longitude) << c.lonLetter;
   }

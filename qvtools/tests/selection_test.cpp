@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 #include "qvtools/tests/data_base_fixture.h"
 
 namespace qvtest {
@@ -147,7 +147,7 @@ TEST_F(Selection, EachOptionWritesItsWellsBedsAndHeader) {
     EXPECT_EQ(out.header.wellCount, static_cast<float>(c.wells.size()));
     EXPECT_EQ(out.header.headerWord2, 5.0f);
     EXPECT_EQ(out.header.variableCount, c.variableCount);
-    EXPECT_EQ(out.header.title, qv::fixWidth(c.title, 36));
+    EXPECT_EQ(out.header.title, qvcommon::fixWidth(c.title, 36));
     for (std::size_t i = 0; i < 4; ++i) {
       EXPECT_EQ(out.header.corners[i].latitude, c.corners[i].latitude) << i;
       EXPECT_EQ(out.header.corners[i].longitude, c.corners[i].longitude) << i;
@@ -159,7 +159,7 @@ TEST_F(Selection, EachOptionWritesItsWellsBedsAndHeader) {
       SCOPED_TRACE("output well " + std::to_string(i + 1));
       const TestWell& from = wellsOf(c.wells[i].dataBase)[static_cast<std::size_t>(c.wells[i].record - 1)];
       const biolib::WellRecord& got = out.wells[i].record;
-      EXPECT_EQ(got.wellId, qv::fixWidth(from.record.wellId, 12));
+      EXPECT_EQ(got.wellId, qvcommon::fixWidth(from.record.wellId, 12));
       EXPECT_EQ(got.topElevation, from.record.topElevation);
       EXPECT_EQ(got.totalDepth, from.record.totalDepth);
       EXPECT_EQ(got.latitude, from.record.latitude);

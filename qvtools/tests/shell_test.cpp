@@ -54,10 +54,11 @@ TEST_F(Shell, EveryOptionClosesItsFilesBeforeTheMenuComesBack) {
 }
 
 TEST_F(Shell, TheProgramOnAPipeIgnoresItsCommandLineAndEnvironment) {
-  writeText("X.TXT",
-            "PIPE TEST                           \r\n 39 -105 \r\n 38.5 -105 \r\n 38.5 -104.5 \r\n 39 -104.5 \r\n 1 \r\n"
-            "P-1         ,  38.75000 -104.75000  6000   100    0  90   1\r\n"
-            "SAND    ,     0    10    0.2500\r\n");
+  writeText(
+      "X.TXT",
+      "PIPE TEST                           \r\n 39 -105 \r\n 38.5 -105 \r\n 38.5 -104.5 \r\n 39 -104.5 \r\n 1 \r\n"
+      "P-1         ,  38.75000 -104.75000  6000   100    0  90   1\r\n"
+      "SAND    ,     0    10    0.2500\r\n");
   platform::testing::ProgramOptions options;
   options.args = {"FIX"};
   options.environment = {"QVFILES=/nonexistent"};

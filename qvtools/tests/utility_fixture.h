@@ -39,8 +39,8 @@ struct TestWell {
   bool deleted = false;
 };
 
-inline biolib::WellRecord wellRecord(std::string id, float top, float depth, double lat, double lon,
-                                     float bearing = 0, float plunge = 90) {
+inline biolib::WellRecord wellRecord(std::string id, float top, float depth, double lat, double lon, float bearing = 0,
+                                     float plunge = 90) {
   biolib::WellRecord w;
   w.wellId = std::move(id);
   w.topElevation = top;
@@ -140,7 +140,8 @@ class UtilityFolder : public ::testing::Test {
       int count = db.readBedsPlain(w.record.firstBedRecord, w.record.lastBedRecord, beds);
       for (int b = 0; b < count; ++b) {
         auto k = static_cast<std::size_t>(b);
-        w.beds.push_back({StoredDataBase::trimmed(beds.bedIds[k]), beds.bedTops[k], beds.bedBottoms[k], beds.bedValues[k]});
+        w.beds.push_back(
+            {StoredDataBase::trimmed(beds.bedIds[k]), beds.bedTops[k], beds.bedBottoms[k], beds.bedValues[k]});
       }
       stored.wells.push_back(std::move(w));
     }

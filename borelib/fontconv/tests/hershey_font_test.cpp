@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "borelib/stroke_font.h"
 #include "borelib/fontconv/hershey_font.h"
+#include "borelib/stroke_font.h"
 
 namespace fontconv {
 namespace {
@@ -24,8 +24,8 @@ TEST(ParseHershey, ReadsNumbersMarginsPointsAndLiftsAcrossLines) {
   EXPECT_EQ(glyphs[1].number, 2001);
   EXPECT_EQ(glyphs[1].left, -5);
   EXPECT_EQ(glyphs[1].right, 5);
-  EXPECT_EQ(glyphs[1].points, (std::vector<Point>{std::pair{0, -12}, std::pair{0, 2}, std::nullopt, std::pair{0, 7},
-                                                  std::pair{-1, 8}}));
+  EXPECT_EQ(glyphs[1].points,
+            (std::vector<Point>{std::pair{0, -12}, std::pair{0, 2}, std::nullopt, std::pair{0, 7}, std::pair{-1, 8}}));
 }
 
 TEST(ParseHershey, RefusesTextThatIsNotAHersheyFont) {
@@ -43,21 +43,20 @@ std::vector<HersheyGlyph> fontWith(std::initializer_list<std::pair<char, std::ve
 }
 
 // An "H" 32 units high from y = -16 to 16: glyph units are Hershey units.
-const std::vector<Point> kH = {std::pair{-5, -16}, std::pair{-5, 16}, std::nullopt, std::pair{5, -16},
+const std::vector<Point> kH = {std::pair{-5, -16}, std::pair{-5, 16}, std::nullopt,     std::pair{5, -16},
                                std::pair{5, 16},   std::nullopt,      std::pair{-5, 0}, std::pair{5, 0}};
 
 TEST(ToStrokeFont, ScalesToTheCapitalHeightCentresInTheCellAndLiftsBetweenStrokes) {
   // "I" starts with a lift and has two in a row; "J" has no strokes; the glyph of 127
   // is left out.
-  auto pairs = toStrokeFont(fontWith(
-      {{'H', kH},
-       {'I', {std::nullopt, std::pair{0, -16}, std::pair{0, 16}, std::nullopt, std::nullopt, std::pair{-1, 0},
-              std::pair{1, 0}}}},
-      std::pair{0, 0}));
+  auto pairs = toStrokeFont(fontWith({{'H', kH},
+                                      {'I',
+                                       {std::nullopt, std::pair{0, -16}, std::pair{0, 16}, std::nullopt, std::nullopt,
+                                        std::pair{-1, 0}, std::pair{1, 0}}}},
+                                     std::pair{0, 0}));
   using P = borelib::FontPair;
-  const std::vector<P> expected = {{72, 8},  {12, 32}, {12, 0},  {-64, -64}, {22, 32}, {22, 0}, {-64, -64},
-                                   {12, 16}, {22, 16}, {73, 5},  {17, 32},   {17, 0},  {-64, -64}, {16, 16},
-                                   {18, 16}};
+  const std::vector<P> expected = {{72, 8},  {12, 32}, {12, 0},  {-64, -64}, {22, 32},   {22, 0},  {-64, -64}, {12, 16},
+                                   {22, 16}, {73, 5},  {17, 32}, {17, 0},    {-64, -64}, {16, 16}, {18, 16}};
   ASSERT_EQ(pairs.size(), expected.size());
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     EXPECT_EQ(pairs[i].first, expected[i].first) << i;

@@ -1,10 +1,10 @@
-#include "qvbore/common/number_format.h"
+#include "qvcommon/number_format.h"
 
 #include <gtest/gtest.h>
 
 #include <variant>
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 using Number = std::variant<float, double, std::int32_t>;
@@ -63,4 +63,4 @@ TEST(NumberText, WritesSinglesDoublesAndIntegers) {
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qvcommon

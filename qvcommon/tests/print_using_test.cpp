@@ -1,10 +1,10 @@
-#include "qvbore/common/print_using.h"
+#include "qvcommon/print_using.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 TEST(FormatUsing, FillsTheFieldsOfATemplate) {
@@ -70,4 +70,4 @@ TEST(FormatUsing, RefusesValuesThatFitNoField) {
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qvcommon

@@ -1,11 +1,11 @@
-#include "qvbore/common/number_format.h"
+#include "qvcommon/number_format.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "qvbore/common/decimal_form.h"
+#include "qvcommon/decimal_form.h"
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 // The STR form of a value of `precision` significant digits. Plain notation is used
@@ -52,4 +52,4 @@ std::string freeForm(double value) { return numberText(value) + " "; }
 
 std::string freeForm(std::int32_t value) { return numberText(value) + " "; }
 
-}  // namespace qv
+}  // namespace qvcommon

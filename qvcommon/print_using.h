@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-namespace qv {
+namespace qvcommon {
 
 // A value for a field. Singles and doubles are kept apart: a single is rounded from
 // its 7-digit decimal form, as the PC runtime does, a double from its 16-digit form.
@@ -29,4 +29,4 @@ using UsingValue = std::variant<std::string, float, double, std::int32_t>;
 // or values for a template without fields throw std::invalid_argument.
 std::string formatUsing(std::string_view templ, const std::vector<UsingValue>& values);
 
-}  // namespace qv
+}  // namespace qvcommon

@@ -1,12 +1,12 @@
-#include "qvbore/common/bed_list.h"
+#include "qvcommon/bed_list.h"
 
 #include <cmath>
 
 #include "platform/error.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/console.h"
+#include "qvcommon/text_items.h"
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 struct ClosesChannel {
@@ -65,4 +65,4 @@ int validateBedId(platform::Pc& pc, std::string_view id, const BedIdTable& table
   return 1;
 }
 
-}  // namespace qv
+}  // namespace qvcommon

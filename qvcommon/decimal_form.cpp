@@ -1,9 +1,9 @@
-#include "qvbore/common/decimal_form.h"
+#include "qvcommon/decimal_form.h"
 
 #include <charconv>
 #include <cstdlib>
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 // Parses the scientific text of to_chars ("-1.234568e+07") into its digits and power.
@@ -49,4 +49,4 @@ DecimalForm decimalForm(std::int32_t value) {
   return form;
 }
 
-}  // namespace qv
+}  // namespace qvcommon

@@ -1,12 +1,12 @@
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "qvbore/common/config_dir.h"
+#include "qvcommon/config_dir.h"
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 TEST(FixWidth, CutsOrPadsToTheWidth) {
@@ -74,8 +74,8 @@ struct PromptCase {
 
 TEST(InputInteger, RoundsHalvesToEvenAndAsksAgainBeyondTheRange) {
   const PromptCase cases[] = {
-      {"2.5\n", 2}, {"3.5\n", 4}, {"ABC\n", 0}, {"\n", 7}, {"  -12\n", -12},
-      {"40000\n5\n", 5}, {"1,2\n9\n", 9}, {"\"1,2\"\n", 1},
+      {"2.5\n", 2},     {"3.5\n", 4},      {"ABC\n", 0},    {"\n", 7},
+      {"  -12\n", -12}, {"40000\n5\n", 5}, {"1,2\n9\n", 9}, {"\"1,2\"\n", 1},
   };
   for (const auto& c : cases) {
     auto pc = platform::makeScriptedPc(c.keys);
@@ -88,7 +88,11 @@ TEST(InputSingle, ConvertsTheReplyStraightToASingle) {
     std::string keys;
     float expected;
   } cases[] = {
-      {"1.5\n", 1.5f}, {"\n", 7.25f}, {"ABC\n", 0}, {"-0.1\n", -0.1f}, {"1E39\n2\n", 2},
+      {"1.5\n", 1.5f},
+      {"\n", 7.25f},
+      {"ABC\n", 0},
+      {"-0.1\n", -0.1f},
+      {"1E39\n2\n", 2},
       // Just above the midpoint of 1 and the next single: through a double it would land
       // on the midpoint and round down to 1.
       {"1.000000059604644775390625001\n", std::nextafter(1.0f, 2.0f)},
@@ -173,4 +177,4 @@ TEST(ConfigDirectory, TakesTheFirstEntryThatHoldsTheName) {
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qvcommon

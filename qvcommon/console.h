@@ -11,33 +11,32 @@
 #include <vector>
 
 #include "platform/pc.h"
-#include "qvbore/common/text_items.h"
+#include "qvcommon/text_items.h"
 
-namespace qv {
+namespace qvcommon {
 
 // One keyboard answer of the items asked for: the prompt is written at the cursor, then
 // "? " (unless questionMark is false); an answer that does not fit the items shows
 // "Redo from start" and the prompt is written again on the next line. After Enter the
 // cursor goes to the start of the next line, or stays after the answer when newLine is
 // false.
-std::vector<Item> inputItems(platform::Pc& pc, std::string_view prompt, std::span<const ItemKind> kinds,
-                             bool newLine, bool questionMark = true);
+std::vector<Item> inputItems(platform::Pc& pc, std::string_view prompt, std::span<const ItemKind> kinds, bool newLine,
+                             bool questionMark = true);
 
 // The prompt at (row, column) (at the cursor when either is 0), then one string item
 // typed after "? ". Returns the reply as read.
 std::string promptLine(platform::Pc& pc, int row, int column, std::string_view prompt, bool newLine);
 
 // promptLine; an empty reply gives the default.
-std::string inputString(platform::Pc& pc, int row, int column, std::string_view prompt,
-                        std::string_view defaultAnswer, bool newLine);
+std::string inputString(platform::Pc& pc, int row, int column, std::string_view prompt, std::string_view defaultAnswer,
+                        bool newLine);
 // promptLine; a reply is converted to a number and rounded to an integer, an empty one
 // gives the default. A number outside -32768..32767 is asked again.
-std::int16_t inputInteger(platform::Pc& pc, int row, int column, std::string_view prompt,
-                          std::int16_t defaultValue, bool newLine);
+std::int16_t inputInteger(platform::Pc& pc, int row, int column, std::string_view prompt, std::int16_t defaultValue,
+                          bool newLine);
 // promptLine; a reply is converted to a single, an empty one gives the default. A
 // number beyond the range of a single is asked again.
-float inputSingle(platform::Pc& pc, int row, int column, std::string_view prompt, float defaultValue,
-                  bool newLine);
+float inputSingle(platform::Pc& pc, int row, int column, std::string_view prompt, float defaultValue, bool newLine);
 
 // width blanks with the first characters of source (at most width) copied in.
 std::string fixWidth(std::string_view source, int width);
@@ -60,4 +59,4 @@ void clearArea(platform::Pc& pc, int top, int left, int bottom, int right);
 // Upper case of the letters a-z only, as the PC does it.
 std::string upperCase(std::string_view text);
 
-}  // namespace qv
+}  // namespace qvcommon

@@ -10,7 +10,7 @@
 
 #include "platform/error.h"
 
-namespace qv {
+namespace qvcommon {
 
 // Handler: int(int errorNumber), returning the flag value.
 template <class Operation, class Handler>
@@ -23,4 +23,4 @@ void guarded(int& errorFlag, Operation&& operation, Handler&& handler) {
   }
 }
 
-}  // namespace qv
+}  // namespace qvcommon

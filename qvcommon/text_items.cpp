@@ -1,4 +1,4 @@
-#include "qvbore/common/text_items.h"
+#include "qvcommon/text_items.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "platform/error.h"
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 using platform::TextStream;
@@ -78,9 +78,7 @@ RawItem takeNumber(TextStream& in) {
   return item;
 }
 
-RawItem takeItem(TextStream& in, ItemKind kind) {
-  return kind == ItemKind::String ? takeString(in) : takeNumber(in);
-}
+RawItem takeItem(TextStream& in, ItemKind kind) { return kind == ItemKind::String ? takeString(in) : takeNumber(in); }
 
 // The length of the longest leading part of text that forms a number: an optional
 // sign, digits with an optional decimal point (at least one digit), and an optional
@@ -118,8 +116,10 @@ bool beyondLargest(std::string_view number) {
   }
   if (i < number.size() && number[i] == '.') {
     for (++i; !significant && i < number.size() && isDigit(number[i]); ++i) {
-      if (number[i] == '0') --magnitude;
-      else significant = true;
+      if (number[i] == '0')
+        --magnitude;
+      else
+        significant = true;
     }
     while (i < number.size() && isDigit(number[i])) ++i;
   }
@@ -231,4 +231,4 @@ std::int32_t toLongInteger(double value) {
   return static_cast<std::int32_t>(rounded);
 }
 
-}  // namespace qv
+}  // namespace qvcommon

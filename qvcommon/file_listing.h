@@ -6,7 +6,7 @@
 
 #include "platform/pc.h"
 
-namespace qv {
+namespace qvcommon {
 
 // Lists, at the cursor, the directory, then the files matching the DOS pattern
 // (name padded to 8 characters, a period, the extension) several to a line, then the
@@ -14,4 +14,4 @@ namespace qv {
 // directory line: callers list under a handler that ignores it.
 void listFiles(platform::Pc& pc, std::string_view pattern);
 
-}  // namespace qv
+}  // namespace qvcommon

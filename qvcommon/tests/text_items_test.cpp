@@ -1,4 +1,4 @@
-#include "qvbore/common/text_items.h"
+#include "qvcommon/text_items.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "platform/error.h"
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 using Value = std::variant<std::string, double>;
@@ -47,6 +47,7 @@ Value readOne(ItemReader& reader, char kind) {
 
 TEST(ItemReader, ReadsItemsOfAFile) {
   const std::string longName(300, 'X');
+  // clang-format off
   const FileCase cases[] = {
       {"quoted item holds commas", "A,\"B,C\" ,12\r\n", "SSN", {"A", "B,C", 12.0}, true, true},
       {"LF line ends", "WELL1,10\nWELL2,20\n", "SNSN", {"WELL1", 10.0, "WELL2", 20.0}, true, true},
@@ -68,6 +69,7 @@ TEST(ItemReader, ReadsItemsOfAFile) {
       {"more items on the line", "A,1,B\r\n", "SN", {"A", 1.0}, false, false},
       {"a trailing comma asks for one more item", "A,\r\n", "S", {"A"}, true, true},
   };
+  // clang-format on
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.name);
     platform::StringTextStream stream(c.text);
@@ -112,6 +114,7 @@ struct AnswerCase {
 TEST(SplitAnswer, TakesExactlyTheItemsAskedFor) {
   const auto S = ItemKind::String;
   const auto N = ItemKind::Number;
+  // clang-format off
   const AnswerCase cases[] = {
       {"WELL 7", {S}, std::vector<Value>{"WELL 7"}},
       {"A,B", {S}, std::nullopt},
@@ -132,6 +135,7 @@ TEST(SplitAnswer, TakesExactlyTheItemsAskedFor) {
       {"37,30,15.5,N,122,15,0,W", {N, N, N, S, N, N, N, S},
        std::vector<Value>{37.0, 30.0, 15.5, "N", 122.0, 15.0, 0.0, "W"}},
   };
+  // clang-format on
   for (const AnswerCase& c : cases) {
     SCOPED_TRACE(c.line);
     auto items = splitAnswer(c.line, c.kinds);
@@ -148,6 +152,7 @@ TEST(SplitAnswer, TakesExactlyTheItemsAskedFor) {
 
 TEST(TextToNumber, TakesTheLongestLeadingNumber) {
   const double inf = std::numeric_limits<double>::infinity();
+  // clang-format off
   const struct {
     const char* text;
     double value;
@@ -157,6 +162,7 @@ TEST(TextToNumber, TakesTheLongestLeadingNumber) {
       {".", 0},            {"- 5", 0},  {"1,5", 1},      {"1E999", inf},    {"-1D999", -inf},
       {"1E-999", 0},       {"0.00000000001E-400", 0},    {"123456789012", 123456789012.0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(textToNumber(c.text), c.value);
@@ -167,6 +173,7 @@ TEST(TextToNumber, TakesTheLongestLeadingNumber) {
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+  // clang-format off
   const struct {
     double value;
     double rounded;
@@ -177,6 +184,7 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
       {-32768.5, -32768, true}, {32767.5, 32768, false}, {-32769, -32769, false}, {1e10, 1e10, false},
       {std::nan(""), std::nan(""), false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     if (!std::isnan(c.value)) {
@@ -195,4 +203,4 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qvcommon

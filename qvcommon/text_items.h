@@ -12,7 +12,7 @@
 
 #include "platform/text_stream.h"
 
-namespace qv {
+namespace qvcommon {
 
 enum class ItemKind { String, Number };
 
@@ -74,4 +74,4 @@ std::int16_t toInteger(double value);
 // Rounded to a 32-bit integer (plotter and pixel coordinates), error 6 beyond it.
 std::int32_t toLongInteger(double value);
 
-}  // namespace qv
+}  // namespace qvcommon

@@ -1,8 +1,8 @@
-#include "qvbore/common/numeric_helpers.h"
+#include "qvcommon/numeric_helpers.h"
 
-#include "qvbore/common/text_items.h"
+#include "qvcommon/text_items.h"
 
-namespace qv {
+namespace qvcommon {
 
 std::int32_t toPlotUnits(const PlotUnits& units, double value, double centreOffset) {
   return toLongInteger(value * units.unitsPerInch + (units.originOffset - centreOffset));
@@ -12,4 +12,4 @@ double scaleCoordinate(const PlotUnits& units, double value, double origin, doub
   return (value - origin) * units.inchesPerFoot / scale + offset;
 }
 
-}  // namespace qv
+}  // namespace qvcommon

@@ -5,11 +5,11 @@
 
 #include "platform/environment.h"
 
-namespace qv {
+namespace qvcommon {
 
 // The text after the first "=" of the first environment entry that contains
 // "QVFILES=" anywhere (case matters), followed by a backslash; empty when no entry
 // does, so that configuration files are opened from the current directory.
 std::string locateConfigDirectory(const platform::Environment& environment);
 
-}  // namespace qv
+}  // namespace qvcommon

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qv {
+namespace qvcommon {
 
 // STR: "-3", " 1.5", " .5", " 1.234568E+07", " 3.6E-03".
 std::string numberText(float value);
@@ -21,4 +21,4 @@ std::string freeForm(float value);
 std::string freeForm(double value);
 std::string freeForm(std::int32_t value);
 
-}  // namespace qv
+}  // namespace qvcommon

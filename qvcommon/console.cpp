@@ -1,10 +1,10 @@
-#include "qvbore/common/console.h"
+#include "qvcommon/console.h"
 
 #include <cmath>
 
-#include "qvbore/common/number_format.h"
+#include "qvcommon/number_format.h"
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 constexpr ItemKind kOneString[] = {ItemKind::String};
@@ -72,8 +72,8 @@ std::string formatCoordinate(double value, char positive, char negative) {
 
 }  // namespace
 
-std::vector<Item> inputItems(platform::Pc& pc, std::string_view prompt, std::span<const ItemKind> kinds,
-                             bool newLine, bool questionMark) {
+std::vector<Item> inputItems(platform::Pc& pc, std::string_view prompt, std::span<const ItemKind> kinds, bool newLine,
+                             bool questionMark) {
   for (;;) {
     pc.screen.write(prompt);
     if (questionMark) pc.screen.write("? ");
@@ -89,14 +89,14 @@ std::string promptLine(platform::Pc& pc, int row, int column, std::string_view p
   return inputItems(pc, prompt, kOneString, newLine).front().text;
 }
 
-std::string inputString(platform::Pc& pc, int row, int column, std::string_view prompt,
-                        std::string_view defaultAnswer, bool newLine) {
+std::string inputString(platform::Pc& pc, int row, int column, std::string_view prompt, std::string_view defaultAnswer,
+                        bool newLine) {
   std::string reply = promptLine(pc, row, column, prompt, newLine);
   return reply.empty() ? std::string(defaultAnswer) : reply;
 }
 
-std::int16_t inputInteger(platform::Pc& pc, int row, int column, std::string_view prompt,
-                          std::int16_t defaultValue, bool newLine) {
+std::int16_t inputInteger(platform::Pc& pc, int row, int column, std::string_view prompt, std::int16_t defaultValue,
+                          bool newLine) {
   for (;;) {
     std::string reply = promptLine(pc, row, column, prompt, newLine);
     if (reply.empty()) return defaultValue;
@@ -108,8 +108,7 @@ std::int16_t inputInteger(platform::Pc& pc, int row, int column, std::string_vie
   }
 }
 
-float inputSingle(platform::Pc& pc, int row, int column, std::string_view prompt, float defaultValue,
-                  bool newLine) {
+float inputSingle(platform::Pc& pc, int row, int column, std::string_view prompt, float defaultValue, bool newLine) {
   for (;;) {
     std::string reply = promptLine(pc, row, column, prompt, newLine);
     if (reply.empty()) return defaultValue;
@@ -172,4 +171,4 @@ std::string upperCase(std::string_view text) {
   return out;
 }
 
-}  // namespace qv
+}  // namespace qvcommon

@@ -8,7 +8,7 @@
 
 #include "platform/pc.h"
 
-namespace qv {
+namespace qvcommon {
 
 struct BedIdEntry {
   std::string id;  // 8 characters
@@ -37,4 +37,4 @@ std::string readBedIdentifiers(platform::FileChannels& files, int channel, BedId
 // "INVALID BED IDENTIFIER - RE-ENTER" at the cursor.
 int validateBedId(platform::Pc& pc, std::string_view id, const BedIdTable& table);
 
-}  // namespace qv
+}  // namespace qvcommon

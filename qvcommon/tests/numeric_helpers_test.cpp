@@ -1,10 +1,10 @@
-#include "qvbore/common/numeric_helpers.h"
+#include "qvcommon/numeric_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 constexpr PlotUnits kPlotter{1016, 50, 12};
@@ -58,4 +58,4 @@ TEST(MinimumAndMaximum, EqualValuesGiveTheFirstArgument) {
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qvcommon

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace qv {
+namespace qvcommon {
 
 // The settings that turn plot inches into device units; the plot options set them
 // before they draw (on the plotter the origin is 50 units in; on the screen 0).
@@ -31,4 +31,4 @@ double scaleCoordinate(const PlotUnits& units, double value, double origin, doub
 inline constexpr double kFeetPerKilometre = 3280.84;
 inline double kmToFeet(double km) { return km * kFeetPerKilometre; }
 
-}  // namespace qv
+}  // namespace qvcommon

@@ -1,6 +1,6 @@
-#include "qvbore/common/config_dir.h"
+#include "qvcommon/config_dir.h"
 
-namespace qv {
+namespace qvcommon {
 
 std::string locateConfigDirectory(const platform::Environment& environment) {
   for (int i = 1;; ++i) {
@@ -13,4 +13,4 @@ std::string locateConfigDirectory(const platform::Environment& environment) {
   }
 }
 
-}  // namespace qv
+}  // namespace qvcommon

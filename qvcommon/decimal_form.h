@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qv {
+namespace qvcommon {
 
 struct DecimalForm {
   bool negative = false;
@@ -20,4 +20,4 @@ DecimalForm decimalForm(float value);
 DecimalForm decimalForm(double value);
 DecimalForm decimalForm(std::int32_t value);
 
-}  // namespace qv
+}  // namespace qvcommon

@@ -1,12 +1,12 @@
-#include "qvbore/common/file_listing.h"
+#include "qvcommon/file_listing.h"
 
 #include "platform/cp437.h"
 #include "platform/directory.h"
 #include "platform/error.h"
-#include "qvbore/common/console.h"
-#include "qvbore/common/number_format.h"
+#include "qvcommon/console.h"
+#include "qvcommon/number_format.h"
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 constexpr std::size_t kEntryWidth = 18;
@@ -38,4 +38,4 @@ void listFiles(platform::Pc& pc, std::string_view pattern) {
   s.line(freeForm(static_cast<double>(listing.freeBytes)) + "Bytes free");
 }
 
-}  // namespace qv
+}  // namespace qvcommon

@@ -1,12 +1,12 @@
-#include "qvbore/common/print_using.h"
+#include "qvcommon/print_using.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "qvbore/common/decimal_form.h"
+#include "qvcommon/decimal_form.h"
 
-namespace qv {
+namespace qvcommon {
 namespace {
 
 // One piece of a template: text printed as it stands, or a field taking one value.
@@ -136,8 +136,8 @@ std::string fieldText(const Piece& field, const UsingValue& value) {
 
 std::string formatUsing(std::string_view templ, const std::vector<UsingValue>& values) {
   const std::vector<Piece> pieces = parseTemplate(templ);
-  const bool hasField = std::any_of(pieces.begin(), pieces.end(),
-                                    [](const Piece& piece) { return piece.kind != Piece::Kind::Text; });
+  const bool hasField =
+      std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.kind != Piece::Kind::Text; });
   if (!hasField && !values.empty()) throw std::invalid_argument("print template without a field");
   std::string out;
   std::size_t next = 0;
@@ -156,4 +156,4 @@ std::string formatUsing(std::string_view templ, const std::vector<UsingValue>& v
   }
 }
 
-}  // namespace qv
+}  // namespace qvcommon
