@@ -12,7 +12,7 @@
 #include "biolib/record_codec.h"
 #include "biolib/tests/record_bytes.h"
 #include "biolib/well_updates.h"
-#include "platform/tests/scratch_files.h"
+#include "platform/testing/scratch_files.h"
 
 namespace {
 

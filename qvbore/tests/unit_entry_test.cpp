@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "biolib/tests/record_bytes.h"
-#include "platform/tests/scratch_files.h"
+#include "platform/testing/scratch_files.h"
 #include "qvbore/bed_identifiers.h"
 #include "qvbore/options.h"
 #include "qvbore/tests/data_base_fixture.h"

@@ -9,7 +9,7 @@
 
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
-#include "platform/tests/scratch_files.h"
+#include "platform/testing/scratch_files.h"
 #include "qvbore/tests/data_base_fixture.h"
 
 namespace qvtest {

@@ -16,7 +16,7 @@
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
 #include "platform/pc.h"
-#include "platform/tests/scratch_files.h"
+#include "platform/testing/scratch_files.h"
 #include "qvtools/shell.h"
 #include "qvtools/utility_state.h"
 
