@@ -10,7 +10,7 @@
 
 #include "biolib/data_base.h"
 #include "biolib/record_codec.h"
-#include "biolib/tests/record_bytes.h"
+#include "biolib/testing/record_bytes.h"
 #include "biolib/well_updates.h"
 #include "platform/testing/scratch_files.h"
 

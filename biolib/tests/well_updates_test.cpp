@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "biolib/data_base.h"
-#include "biolib/tests/record_bytes.h"
+#include "biolib/testing/record_bytes.h"
 #include "biolib/well_updates.h"
 #include "platform/testing/scratch_files.h"
 
