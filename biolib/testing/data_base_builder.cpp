@@ -126,3 +126,29 @@ StoredDataBase readDataBase(const std::string& name) {
 }
 
 }  // namespace qvtest
+
+namespace biolib {
+
+namespace {
+
+bool samePointer(float a, float b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+}  // namespace
+
+bool operator==(const WellRecord& a, const WellRecord& b) {
+  return qvtest::trimmed(a.wellId) == qvtest::trimmed(b.wellId) && a.topElevation == b.topElevation &&
+         a.totalDepth == b.totalDepth && samePointer(a.firstBedRecord, b.firstBedRecord) &&
+         samePointer(a.lastBedRecord, b.lastBedRecord) && a.latitude == b.latitude && a.longitude == b.longitude &&
+         a.bearing == b.bearing && a.plunge == b.plunge;
+}
+
+std::ostream& operator<<(std::ostream& out, const WellRecord& well) {
+  using qvtest::numberText;
+  return out << "{\"" << well.wellId << "\" top " << numberText(well.topElevation) << " depth "
+             << numberText(well.totalDepth) << " beds " << numberText(well.firstBedRecord) << " to "
+             << numberText(well.lastBedRecord) << " at " << numberText(well.latitude) << ", "
+             << numberText(well.longitude) << " bearing " << numberText(well.bearing) << " plunge "
+             << numberText(well.plunge) << "}";
+}
+
+}  // namespace biolib

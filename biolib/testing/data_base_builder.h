@@ -1,6 +1,7 @@
 #pragma once
 // Data bases for the tests of the programs, written in one call from wells described
-// as data, and read back whole.
+// as data, and read back whole; equality and printing for the records, so a test
+// compares what was stored with what it expects in one assertion.
 //
 //   qvtest::writeDataBase("DB", {.title = "CROSS SECTION", .variableCount = 2,
 //                                .wells = {{.id = "W-1", .latitude = 37.1, .longitude = -122.2,
@@ -99,3 +100,13 @@ struct StoredDataBase {
 StoredDataBase readDataBase(const std::string& name);
 
 }  // namespace qvtest
+
+namespace biolib {
+
+// Two records are equal when they store the same well: identifiers apart from their
+// padding, numbers by value, and the bed pointers by their sign too, since -0 marks a
+// deleted well without beds.
+bool operator==(const WellRecord& a, const WellRecord& b);
+std::ostream& operator<<(std::ostream& out, const WellRecord& well);
+
+}  // namespace biolib

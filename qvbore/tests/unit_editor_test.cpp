@@ -161,17 +161,17 @@ TEST_F(UnitEditor, TheHeaderLineIsChangedAndWrittenInPlace) {
     std::string keys = std::string("W-1\n1\n0\nW-9\n") + c.latitude + "\n" + c.longitude + "\n1200\n300\n45\n60\n5\n\n";
     EXPECT_EQ(edit(keys), 0) << c.latitude;
     EXPECT_EQ(header().wellCount, 1);
-    biolib::WellRecord w = well(1);
-    EXPECT_EQ(w.wellId, "W-9         ");
-    EXPECT_EQ(w.latitude, c.expectedLatitude) << c.latitude;
-    EXPECT_EQ(w.longitude, c.expectedLongitude) << c.longitude;
+    EXPECT_EQ(well(1), (biolib::WellRecord{.wellId = "W-9         ",
+                                           .topElevation = 1200,
+                                           .totalDepth = 300,
+                                           .firstBedRecord = 6,
+                                           .lastBedRecord = 8,
+                                           .latitude = c.expectedLatitude,
+                                           .longitude = c.expectedLongitude,
+                                           .bearing = 45,
+                                           .plunge = 60}))
+        << c.latitude << " " << c.longitude;
     EXPECT_EQ(screens.find("INVALID CODE\n") != std::string::npos, c.invalidCode) << c.latitude;
-    EXPECT_EQ(w.topElevation, 1200);
-    EXPECT_EQ(w.totalDepth, 300);
-    EXPECT_EQ(w.bearing, 45);
-    EXPECT_EQ(w.plunge, 60);
-    EXPECT_EQ(w.firstBedRecord, 6);
-    EXPECT_EQ(w.lastBedRecord, 8);
   }
   // The page shows the header as changed; empty answers keep the values.
   makeWells({{"W-1", 3}});

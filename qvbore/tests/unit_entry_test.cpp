@@ -82,25 +82,18 @@ TEST_F(UnitEntry, NewBedsFollowTheStoredOnesAndTheWholeRunIsWrittenAnew) {
   EXPECT_EQ(s.header.wellCount, 1);
   EXPECT_EQ(s.header.lastBedRecord, 11);
   EXPECT_EQ(s.bedFileRecords, 11u);  // the old run stays in the file
-  const WellRecord& w = s.wells[0];
-  EXPECT_EQ(w.wellId, qvcommon::fixWidth("W1", 12));
-  EXPECT_EQ(w.topElevation, 120);
-  EXPECT_EQ(w.totalDepth, 300);
-  EXPECT_EQ(w.firstBedRecord, 8);
-  EXPECT_EQ(w.lastBedRecord, 11);
-  EXPECT_EQ(w.latitude, 37.125);
-  EXPECT_EQ(w.longitude, -122.25);
-  EXPECT_EQ(w.bearing, 45);
-  EXPECT_EQ(w.plunge, 80);
+  EXPECT_EQ(s.wells[0], (WellRecord{.wellId = qvcommon::fixWidth("W1", 12),
+                                    .topElevation = 120,
+                                    .totalDepth = 300,
+                                    .firstBedRecord = 8,
+                                    .lastBedRecord = 11,
+                                    .latitude = 37.125,
+                                    .longitude = -122.25,
+                                    .bearing = 45,
+                                    .plunge = 80}));
   const std::vector<Bed> expected = {
       twoBeds()[0], twoBeds()[1], {"SH      ", 30, 40, {1.5f, 2, 0, 0, 0}}, {"LS      ", 35, 35, {-1, .5f, 0, 0, 0}}};
-  ASSERT_EQ(s.beds[0].size(), expected.size());
-  for (std::size_t k = 0; k < expected.size(); ++k) {
-    EXPECT_EQ(s.beds[0][k].id, expected[k].id) << k;
-    EXPECT_EQ(s.beds[0][k].top, expected[k].top) << k;
-    EXPECT_EQ(s.beds[0][k].bottom, expected[k].bottom) << k;
-    EXPECT_EQ(s.beds[0][k].values, expected[k].values) << k;
-  }
+  EXPECT_EQ(s.beds[0], expected);
 }
 
 TEST_F(UnitEntry, TheSaveWritesTheRunTheWellAndTheHeaderByteForByte) {

@@ -158,18 +158,18 @@ TEST_F(Selection, EachOptionWritesItsWellsBedsAndHeader) {
     for (std::size_t i = 0; i < c.wells.size(); ++i) {
       SCOPED_TRACE("output well " + std::to_string(i + 1));
       const Well& from = wellsOf(c.wells[i].dataBase)[static_cast<std::size_t>(c.wells[i].record - 1)];
-      const biolib::WellRecord& got = out.wells[i].record;
-      EXPECT_EQ(got.wellId, qvcommon::fixWidth(from.id, 12));
-      EXPECT_EQ(got.topElevation, from.topElevation);
-      EXPECT_EQ(got.totalDepth, from.totalDepth);
-      EXPECT_EQ(got.latitude, from.latitude);
-      EXPECT_EQ(got.longitude, from.longitude);
-      EXPECT_EQ(got.bearing, from.bearing);
-      EXPECT_EQ(got.plunge, from.plunge);
       // Runs follow each other from record 6 on; a well without beds has an empty run.
-      EXPECT_EQ(got.firstBedRecord, lastBed + 1);
-      EXPECT_EQ(got.lastBedRecord, lastBed + static_cast<float>(c.wells[i].bedIds.size()));
-      lastBed = got.lastBedRecord;
+      float lastOfRun = lastBed + static_cast<float>(c.wells[i].bedIds.size());
+      EXPECT_EQ(out.wells[i].record, (biolib::WellRecord{.wellId = qvcommon::fixWidth(from.id, 12),
+                                                         .topElevation = from.topElevation,
+                                                         .totalDepth = from.totalDepth,
+                                                         .firstBedRecord = lastBed + 1,
+                                                         .lastBedRecord = lastOfRun,
+                                                         .latitude = from.latitude,
+                                                         .longitude = from.longitude,
+                                                         .bearing = from.bearing,
+                                                         .plunge = from.plunge}));
+      lastBed = out.wells[i].record.lastBedRecord;
 
       std::vector<std::string> ids;
       for (const Bed& b : out.wells[i].beds) {
