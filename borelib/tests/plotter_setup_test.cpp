@@ -7,7 +7,7 @@
 #include "borelib/plotter_setup.h"
 #include "borelib/tests/hpgl_check.h"
 #include "platform/error.h"
-#include "platform/simulated_plotter.h"
+#include "platform/testing/simulated_plotter.h"
 
 namespace borelib {
 namespace {
