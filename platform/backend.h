@@ -39,6 +39,10 @@ class Backend {
   virtual void beep() {}
   // A tone of a frequency in hertz lasting a number of clock ticks (18.2 a second).
   virtual void tone(double /*frequency*/, double /*ticks*/) {}
+  // Whether the pictures of the graphics modes reach the user: in a window on the
+  // desktop, or as the snapshot files the run saves. A run without a person keeps
+  // them for whoever reads the run, and says yes.
+  virtual bool graphicsSeen() const { return true; }
   // A graphics mode was switched on (the picture to show) or off (nullptr). The
   // picture stays valid until the next call.
   virtual void showGraphics(const GraphicsScreen* /*picture*/) {}
