@@ -132,6 +132,11 @@ class SectionFolder : public DataBaseFolder {
     writeDataBase("DB", {.title = "SECTION TESTS", .variableCount = variableCount, .wells = std::move(wells)});
   }
 
+  std::string lastScreen() const {
+    auto list = screenList();
+    return list.empty() ? std::string() : list.back();
+  }
+
   std::string hpgl() const { return exists("PLOT.HPG") ? readText("PLOT.HPG") : std::string(); }
 
   // The well outlines of a plot: boxes in the frame pen 1 drawn solid.
