@@ -98,6 +98,9 @@ std::unique_ptr<Pc> makeProcessPc(int argc, char** argv) {
   }
   auto pc = std::make_unique<Pc>(factory, std::move(clock), Environment::fromProcess(argc, argv),
                                  printerSetting ? printerSetting : "");
+  // A file that may grow no further (a limit on file sizes) fails its write, which is
+  // reported as a full disk, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   gSignalBackend = &pc->backend();
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(sig, onFatalSignal);
   // A crash must not leave the user's terminal in the program's mode either.
