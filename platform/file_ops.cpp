@@ -46,6 +46,13 @@ bool fileExists(std::string_view dosName) {
   raiseErrno(path, e);
 }
 
+long long fileSize(std::string_view dosName) {
+  std::string path = hostPath(trimmedName(dosName));
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) raiseErrno(path, errno);
+  return static_cast<long long>(st.st_size);
+}
+
 void killFile(std::string_view dosName) {
   std::string path = hostPath(trimmedName(dosName));
   struct stat st;

@@ -170,12 +170,12 @@ class RandomChannel : public Channel, public RecordFile {
   bool eof() override { return false; }
   int recordLength() const override { return length_; }
   bool writable() const override { return writable_; }
-  long recordCount() const override {
+  long long size() const override {
     off_t end = size_;
     if (!pending_.empty()) {
       end = std::max(end, static_cast<off_t>(pendingFirst_ - 1) * length_ + static_cast<off_t>(pending_.size()));
     }
-    return static_cast<long>((end + length_ - 1) / length_);
+    return end;
   }
   void get(long record, std::span<std::uint8_t> image) override {
     check(record, image.size());

@@ -40,9 +40,9 @@ class RecordFile {
   // False for a file opened for reading only (see FileChannels::open); a put to it
   // raises Permission denied.
   virtual bool writable() const { return true; }
-  // The records the file holds: its length in records, a part of a record at its end
-  // counted as one, with the records put and not yet written.
-  virtual long recordCount() const = 0;
+  // The length of the file in bytes, with the records put and not yet written; a
+  // file cut short may end inside a record.
+  virtual long long size() const = 0;
 };
 
 // What is open on a channel. A kind of channel offers some of the three faces.

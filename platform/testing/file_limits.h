@@ -3,12 +3,15 @@
 // as root, who may write any file; these guards make a write fail the way it fails
 // for an ordinary user, in the test's own process, for as long as they live.
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace platform::testing {
 
@@ -19,11 +22,21 @@ namespace platform::testing {
 class ActingAsOrdinaryUser {
  public:
   static constexpr uid_t kNobody = 65534;
+  static constexpr gid_t kNoGroup = 65534;
   ActingAsOrdinaryUser() : root_(::geteuid() == 0) {
-    if (root_ && ::seteuid(kNobody) != 0) throw std::runtime_error("cannot act as an ordinary user");
+    if (!root_) return;
+    // The groups go first, while the process may still change them: root's groups
+    // would grant what the group permissions of root's files allow.
+    int count = ::getgroups(0, nullptr);
+    groups_.resize(static_cast<std::size_t>(std::max(count, 0)));
+    if (count > 0) ::getgroups(count, groups_.data());
+    if (::setgroups(0, nullptr) != 0 || ::setegid(kNoGroup) != 0 || ::seteuid(kNobody) != 0) {
+      restore();
+      throw std::runtime_error("cannot act as an ordinary user");
+    }
   }
   ~ActingAsOrdinaryUser() {
-    if (root_) (void)::seteuid(0);
+    if (root_) restore();
   }
   ActingAsOrdinaryUser(const ActingAsOrdinaryUser&) = delete;
   ActingAsOrdinaryUser& operator=(const ActingAsOrdinaryUser&) = delete;
@@ -38,7 +51,13 @@ class ActingAsOrdinaryUser {
   }
 
  private:
+  void restore() {
+    (void)::seteuid(0);
+    (void)::setegid(0);
+    (void)::setgroups(groups_.size(), groups_.data());
+  }
   bool root_;
+  std::vector<gid_t> groups_;
 };
 
 // No file may grow beyond limitBytes while it lives: a write past it fails as on a full

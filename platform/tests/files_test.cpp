@@ -123,7 +123,7 @@ TEST_F(FilesTest, ARecordFileThatMayNotBeWrittenIsOpenedForReading) {
   files.open(3, path("db.bsf"), FileMode::Random, 36);
   RecordFile& r = files.records(3);
   EXPECT_FALSE(r.writable());
-  EXPECT_EQ(r.recordCount(), 2);
+  EXPECT_EQ(r.size(), 72);
   std::array<std::uint8_t, 36> image{};
   r.get(2, image);
   EXPECT_EQ(image[0], 'B');
@@ -141,27 +141,27 @@ TEST_F(FilesTest, ARecordFileThatMayNotBeWrittenIsOpenedForReading) {
   EXPECT_FALSE(files.isOpen(2));
 }
 
-// What a record file holds, counted in records: a part of a record at the end is one,
-// and records put but still gathered count as well.
-TEST_F(FilesTest, ARecordFileCountsTheRecordsItHolds) {
+// The length of a record file: what it held when opened, grown by the records put,
+// whether or not they have been written yet.
+TEST_F(FilesTest, ARecordFileKnowsItsLength) {
   struct Case {
     const char* name;
     std::size_t bytesBefore;
     long putRecord;  // 0: no put
-    long records;
+    long long size;
   } cases[] = {
       {"empty", 0, 0, 0},
-      {"one record", 36, 0, 1},
-      {"a part of a second", 40, 0, 2},
-      {"a put after the end", 36, 5, 5},
-      {"a put inside", 180, 2, 5},
+      {"one record", 36, 0, 36},
+      {"a part of a second", 40, 0, 40},
+      {"a put after the end", 36, 5, 180},
+      {"a put inside", 180, 2, 180},
   };
   for (const Case& c : cases) {
     writeFile("count.dat", std::string(c.bytesBefore, 'x'));
     files.open(3, path("count.dat"), FileMode::Random, 36);
     std::array<std::uint8_t, 36> image{};
     if (c.putRecord != 0) files.records(3).put(c.putRecord, image);
-    EXPECT_EQ(files.records(3).recordCount(), c.records) << c.name;
+    EXPECT_EQ(files.records(3).size(), c.size) << c.name;
     EXPECT_TRUE(files.records(3).writable()) << c.name;
     files.close(3);
   }
@@ -186,7 +186,7 @@ TEST_F(FilesTest, AFileThatMayNotGrowIsAFullDiskNamingTheFile) {
       EXPECT_EQ(e.file(), path("limited.dat"));
     }
   }
-  EXPECT_EQ(files.records(3).recordCount(), 2);
+  EXPECT_EQ(files.records(3).size(), 72);
   files.close(3);
   EXPECT_EQ(fs::file_size(path("limited.dat")), 72u);
 }

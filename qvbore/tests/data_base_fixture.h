@@ -50,9 +50,12 @@ class DataBaseFolder : public ::testing::Test {
   void writeText(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
   bool exists(const std::string& name) const { return std::filesystem::exists(name); }
 
-  // A data base with a title and corners, and the wells given (without beds).
+  // A data base with a title and corners, and the wells given (without beds); a pair
+  // of that name made before is replaced.
   void makeDataBase(const std::string& name, const std::string& title, const std::vector<std::string>& wellIds = {},
                     float variableCount = 0, float headerWord2 = 1) {
+    std::filesystem::remove(name + ".NDX");
+    std::filesystem::remove(name + ".BSF");
     platform::FileChannels files;
     biolib::DataBase db(files);
     db.openDataBase(name);
