@@ -193,7 +193,9 @@ TEST_F(Exchange, AFullDiskDuringTheExportIsReported) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   std::filesystem::create_symlink("/dev/full", "FULL.TXT");
   ASSERT_EQ(runUtility("2\nFIX\nFULL.TXT\n 12\n"), 0);
-  EXPECT_TRUE(screensHold("AN ERROR       61            HAS OCCURRED(SEE BASICA MANUAL\nDisk full"));
+  EXPECT_TRUE(
+      screensHold("AN ERROR       61            HAS OCCURRED(SEE BASICA MANUAL\nFILE FULL.TXT: Disk full\n"
+                  "OUTPUT FULL.TXT HOLDS 0 OF 9 WELLS"));
 }
 
 }  // namespace

@@ -87,9 +87,12 @@ class UtilityFolder : public ::testing::Test {
   static bool exists(const std::string& name) { return std::filesystem::exists(name); }
 
   // The header is written first, then each well appended the way the main program
-  // does it; returns the header as it ends.
+  // does it; returns the header as it ends. A pair of that name made before is
+  // replaced.
   static biolib::DataBaseHeader makeDataBase(const std::string& name, float variableCount,
                                              const std::vector<TestWell>& wells, std::string title = "TEST AREA") {
+    std::filesystem::remove(name + ".NDX");
+    std::filesystem::remove(name + ".BSF");
     platform::FileChannels files;
     biolib::DataBase db(files);
     db.openDataBase(name);
