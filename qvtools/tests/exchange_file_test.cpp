@@ -122,6 +122,28 @@ TEST_F(Exchange, ARoundTripKeepsWhatTheFileHolds) {
   EXPECT_EQ(exportOf("BACK"), first);
 }
 
+// A variable of four decimals comes back as it was, however many digits come before
+// them: the export rounds a single to its four places from the digits that read back
+// as it, not from seven digits.
+TEST_F(Exchange, AVariableOfFourDecimalsComesBackWhole) {
+  struct Case {
+    float value;
+    const char* field;
+  } cases[] = {
+      {1234.5625f, " 1234.5625"}, {-999.0001f, " -999.0001"}, {8191.9995f, " 8191.9995"},
+      {0.0001f, "    0.0001"},    {12.3456f, "   12.3456"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    makeDataBase("VALUES", 1, {{wellRecord("W-1", 6000, 50, 38.6, -104.6), {{"SAND", 0, 10, {c.value, 0, 0, 0, 0}}}}});
+    std::string text = exportOf("VALUES");
+    EXPECT_NE(text.find(std::string("SAND    ,     0    10") + c.field + "\r\n"), std::string::npos) << text;
+    for (const char* file : {"BACK.NDX", "BACK.BSF"}) std::filesystem::remove(file);
+    importAs("OUT.TXT", "BACK");
+    EXPECT_EQ(readDataBase("BACK").wells.at(0).beds.at(0).values[0], c.value);
+  }
+}
+
 TEST_F(Exchange, ImportTakesWhatOtherProgramsWrite) {
   writeText("OTHER.TXT",
             "FREE FORM\r\n39,-105\r\n38.5,-105,38.5,-104.5\r\n39,-104.5\r\n0\r\n"
