@@ -105,6 +105,16 @@ TEST_F(QvboreProcess, ASymbolFileThatIsRefusedEndsTheProgramWithItsMessage) {
   }
 }
 
+// Ctrl-C at the terminal reaches the program and its command alike (one process
+// group); the command here sends the same interrupt to its group.
+TEST_F(QvboreProcess, AnInterruptDuringACommandEndsTheCommandAlone) {
+  copyConfig({"CONFIG8.PLT", "CONFIG8.DIG", "CONFIG8.SYM", "CONFIG8.SCR"});
+  ProgramRun r = run("12\nkill -INT 0; echo REACHED$((6 * 7))\n \n13\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.screens.find("REACHED42"), std::string::npos);
+  EXPECT_NE(r.screens.find("HIT ANY KEY TO CONTINUE"), std::string::npos);
+}
+
 TEST_F(QvboreProcess, ConfigurationFileNamesAreFoundWhateverTheirCase) {
   for (const char* n : {"CONFIG8.PLT", "CONFIG8.DIG", "CONFIG8.SYM", "CONFIG8.SCR"}) {
     std::string lower = n;
