@@ -90,6 +90,7 @@ TEST_F(QvboreProcess, ASymbolFileThatIsRefusedEndsTheProgramWithItsMessage) {
   } cases[] = {
       {"1,1,0,0,0\r\nXY,1,0\r\n", "INVALID INSTRUCTIONS IN SYMBOL FILE CONFIG8.SYM XY 1 "},
       {"1,2,0,0,0\r\nPU,1,0\r\n", "INVALID SYMBOL FILE CONFIG8.SYM - THE FILE ENDS INSIDE SYMBOL 1"},
+      {"1,2,0,0,0\r\nPM,3E10,0\r\nPM,2,0\r\n", "INVALID SYMBOL FILE CONFIG8.SYM - SYMBOL 1 HOLDS A NUMBER TOO LARGE"},
   };
   for (const auto& c : cases) {
     std::ofstream(dir_ + "/cfg/CONFIG8.SYM", std::ios::trunc) << c.file;
