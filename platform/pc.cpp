@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/scripted_backend.h"
@@ -122,6 +124,13 @@ std::unique_ptr<Pc> makeScriptedPc(std::string keys, std::string* screens, Envir
 }
 
 int runProgram(int argc, char** argv, const std::function<void(Pc&)>& program) {
+  // At a terminal that cannot place the cursor the screens would not be seen at all.
+  if (::isatty(0) && ::isatty(1)) {
+    if (std::optional<std::string> problem = terminalProblem()) {
+      std::fprintf(stderr, "%s\n", problem->c_str());
+      return 1;
+    }
+  }
   auto pc = makeProcessPc(argc, argv);
   return pc->run(program);
 }

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <thread>
 
 #include "platform/testing/run_program.h"
+#include "platform/testing/terminal_session.h"
 
 namespace {
 
@@ -13,6 +17,7 @@ namespace fs = std::filesystem;
 using platform::testing::ProgramOptions;
 using platform::testing::ProgramRun;
 using platform::testing::runProgramBinary;
+using platform::testing::TerminalSession;
 
 const std::string kProgram = std::string(QV_BINARY_DIR) + "/qvbore/qvbore";
 const std::string kBundledConfig = std::string(QV_SOURCE_DIR) + "/qvfiles";
@@ -35,6 +40,14 @@ class QvboreProcess : public ::testing::Test {
     o.environment = {"QVFILES=" + dir_ + "/cfg", "PATH=/usr/bin:/bin"};
     o.workingDirectory = dir_;
     return runProgramBinary(kProgram, keys, o);
+  }
+  // The program at a terminal of the type given, in the locale given.
+  std::unique_ptr<TerminalSession> atTerminal(const std::string& type, const std::string& locale) {
+    copyConfig({"CONFIG8.PLT", "CONFIG8.DIG", "CONFIG8.SYM", "CONFIG8.SCR"});
+    return std::make_unique<TerminalSession>(
+        kProgram,
+        std::vector<std::string>{"QVFILES=" + dir_ + "/cfg", "PATH=/usr/bin:/bin", "TERM=" + type, "LC_ALL=" + locale},
+        dir_);
   }
   std::string dir_;
 };
@@ -114,6 +127,70 @@ TEST_F(QvboreProcess, AnInterruptDuringACommandEndsTheCommandAlone) {
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_EQ(r.screens.find("REACHED42"), std::string::npos);
   EXPECT_NE(r.screens.find("HIT ANY KEY TO CONTINUE"), std::string::npos);
+}
+
+// What a terminal was sent without its colour and attribute sequences (ESC [ ... m).
+std::string withoutAttributes(const std::string& sent) {
+  std::string out;
+  for (std::size_t i = 0; i < sent.size(); ++i) {
+    if (sent.compare(i, 2, "\x1b[") == 0) {
+      std::size_t end = sent.find_first_not_of("0123456789;", i + 2);
+      if (end != std::string::npos && sent[end] == 'm') {
+        i = end;
+        continue;
+      }
+    }
+    out += sent[i];
+  }
+  return out;
+}
+
+// Under a locale that cannot show the PC's line-drawing characters, the frames are
+// drawn with the terminal's own: xterm's come after ESC ( 0.
+TEST_F(QvboreProcess, FramesAreDrawnUnderALocaleWithoutThePcCharacters) {
+  struct Case {
+    const char* locale;
+    std::string frameCorner;  // the top left corner of the menu's frame as sent
+  } cases[] = {{"C", "\x1b(0l"}, {"C.UTF-8", "\xe2\x95\x94"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    fs::remove_all(dir_ + "/cfg");
+    fs::create_directory(dir_ + "/cfg");
+    auto terminal = atTerminal("xterm", c.locale);
+    ASSERT_TRUE(terminal->started());
+    ASSERT_TRUE(terminal->waitFor("NUMBER:"));
+    terminal->type("13\r");
+    EXPECT_EQ(terminal->exitStatus(), 0);
+    EXPECT_NE(withoutAttributes(terminal->output()).find(c.frameCorner), std::string::npos);
+  }
+}
+
+TEST_F(QvboreProcess, ATerminalWithoutCursorAddressingIsToldAndEndsWithStatusOne) {
+  auto terminal = atTerminal("dumb", "C.UTF-8");
+  EXPECT_EQ(terminal->exitStatus(), 1);
+  EXPECT_NE(terminal->output().find("THIS PROGRAM NEEDS A TERMINAL WITH CURSOR ADDRESSING; TERM=dumb HAS NONE"),
+            std::string::npos)
+      << terminal->output();
+}
+
+// Ctrl-C typed at the terminal while a command of option 12 runs.
+TEST_F(QvboreProcess, CtrlCAtTheTerminalEndsTheCommandOfOptionTwelveAlone) {
+  auto terminal = atTerminal("xterm", "C.UTF-8");
+  ASSERT_TRUE(terminal->waitFor("NUMBER:"));
+  terminal->type("12\r");
+  ASSERT_TRUE(terminal->waitFor("EXIT)"));
+  terminal->type("sleep 30; echo REACHED$((6 * 7))\r");
+  ASSERT_TRUE(terminal->waitFor("REACHED$((6"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  terminal->type("\x03");
+  ASSERT_TRUE(terminal->waitFor("CONTINUE", 10));
+  terminal->type(" ");
+  ASSERT_TRUE(terminal->waitFor("EXIT)"));
+  terminal->type("\r");
+  ASSERT_TRUE(terminal->waitFor("NUMBER:"));
+  terminal->type("13\r");
+  EXPECT_EQ(terminal->exitStatus(), 0);
+  EXPECT_EQ(terminal->output().find("REACHED42"), std::string::npos);
 }
 
 TEST_F(QvboreProcess, ConfigurationFileNamesAreFoundWhateverTheirCase) {
