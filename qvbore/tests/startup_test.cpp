@@ -55,7 +55,7 @@ class QvboreProcess : public ::testing::Test {
 TEST_F(QvboreProcess, MissingConfigurationFilesAreAllNamedAndEndTheProgram) {
   copyConfig({"CONFIG8.DIG"});
   ProgramRun r = run("");
-  std::string q = dir_ + "/cfg\\";
+  std::string q = dir_ + "/cfg/";
   EXPECT_EQ(r.errors, "AN ERROR HAS OCCURRED OPENING PLOTTER CONFIGURATION FILE\n" + q + "(CONFIG8.PLT)\n" +
                           "AN ERROR HAS OCCURRED OPENING SYMBOL CONFIGURATION FILE\n" + q + "(CONFIG8.SYM)\n" +
                           "AN ERROR HAS OCCURRED OPENING SCREEN CONFIGURATION FILE\n" + q + "(CONFIG8.SCR)\n");
@@ -212,7 +212,7 @@ TEST_F(QvboreProcess, AKnownScreenTypeKeepsTheTextModeAndAnUnknownOneEndsTheProg
     std::ofstream(dir_ + "/cfg/CONFIG8.SCR", std::ios::trunc) << c.file;
     ProgramRun r = run("13\n");
     if (c.rows == 0) {
-      std::string message = "Invalid value in " + dir_ + "/cfg\\CONFIG8.SCR - use only CGAC,EGAC, OR VGAC";
+      std::string message = "Invalid value in " + dir_ + "/cfg/CONFIG8.SCR - use only CGAC,EGAC, OR VGAC";
       EXPECT_EQ(r.status, 1) << c.file;
       EXPECT_EQ(r.errors, message + "\n") << c.file;
       // The message stays on the screen.
