@@ -45,7 +45,8 @@ class BasicError : public std::runtime_error {
  public:
   explicit BasicError(int number, std::string detail = {}, std::string file = {});
   int number() const { return number_; }
-  // What the host said, for a diagnostic on standard error; never shown as the message.
+  // What the host said, or what helps the user further, for a diagnostic on standard
+  // error or a line of its own; never shown as the message.
   const std::string& detail() const { return detail_; }
   // The host path of the file the failure concerns; empty when it concerns none.
   const std::string& file() const { return file_; }

@@ -181,6 +181,7 @@ class Listing {
 
 void reportPrinterFailure(platform::Pc& pc, const PrinterFailure& failure) {
   pc.screen.line(std::string("THE PRINTER CANNOT BE USED: ") + platform::errorMessage(failure.number));
+  for (const std::string& line : pc.printer.failureHint()) pc.screen.line(line);
 }
 
 }  // namespace
