@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "biolib/data_base.h"
+#include "biolib/tests/test_wells.h"
 #include "biolib/well_updates.h"
 #include "platform/testing/file_limits.h"
 #include "platform/tests/scratch_files.h"
@@ -25,28 +26,10 @@ using biolib::DataBase;
 using biolib::DataBaseHeader;
 using biolib::WellRecord;
 using qvtest::fileBytes;
+using qvtest::fillBeds;
+using qvtest::newWell;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-WellRecord newWell(const std::string& id) {
-  WellRecord w;
-  w.wellId = id;
-  w.topElevation = 100;
-  w.latitude = 40;
-  w.longitude = -105;
-  w.plunge = 90;
-  return w;
-}
-
-// Beds named id + number.
-void fillBeds(BedArrays& beds, int count, const std::string& id) {
-  for (int i = 0; i < count; ++i) {
-    auto k = static_cast<std::size_t>(i);
-    beds.bedIds[k] = id + std::to_string(i + 1);
-    beds.bedTops[k] = static_cast<float>(i);
-    beds.bedBottoms[k] = static_cast<float>(i + 1);
-  }
-}
 
 // DB: wells A (beds 6-8) and B (beds 9-11), header WellCount 2, LastBedRecord 11.
 class TwoWells : public testing::Test {

@@ -23,6 +23,18 @@ using qvtest::WellPlan;
 // DB: W-1 with beds 6-7, W-2 with bed 8, W-3 with beds 9-11; LastBedRecord 11.
 const std::vector<WellPlan> kThreeWells = {{"W-1", 2}, {"W-2", 1}, {"W-3", 3}};
 
+// The options that save a well with a new run: the keys up to the save of W-1, after
+// which the well prompt asks again.
+struct Save {
+  const char* name;
+  int choice;
+  std::string keys;
+};
+const Save kSaves[] = {
+    {"option 6", 6, "W-1\nY\n\n\n\n\n\n"},
+    {"option 7, the well grown", 7, "W-1\n4\n0\nLS\n\n\n1,2\n5\n"},
+};
+
 class DamagedFiles : public qvtest::WellFolder {
  protected:
   void SetUp() override {
@@ -125,20 +137,12 @@ TEST_F(DamagedFiles, DeleteAndRecoverShowAWellWithPointersBeyondAnyRecord) {
 // A header whose LastBedRecord is too low must not send a new run over another well's
 // beds: options 6 and 7 write after the last record the bed file holds.
 TEST_F(DamagedFiles, ASaveAfterAHeaderThatCountsTooFewBedsOverwritesNoBeds) {
-  struct Case {
-    const char* name;
-    int choice;
-    std::string keys;
-  } cases[] = {
-      {"option 6", 6, "W-1\nY\n\n\n\n\n\n\n"},
-      {"option 7, the well grown", 7, "W-1\n4\n0\nLS\n\n\n1,2\n5\n\n"},
-  };
-  for (const Case& c : cases) {
+  for (const Save& c : kSaves) {
     SCOPED_TRACE(c.name);
     makeWells(kThreeWells);
     storeHeader([](biolib::DataBaseHeader& h) { h.lastBedRecord = 7; });
     const auto before = bedBytes();
-    ASSERT_EQ(choose(c.choice, c.keys), 0);
+    ASSERT_EQ(choose(c.choice, c.keys + "\n"), 0);
     const auto after = bedBytes();
     ASSERT_GT(after.size(), before.size());
     EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin())) << "a bed record was overwritten";
@@ -173,15 +177,7 @@ TEST_F(DamagedFiles, ADataBaseThatMayOnlyBeReadIsListedAndNotChanged) {
 // A full disk during a save is told with the file, and the menu comes back; the
 // files hold the data base as it was before the save.
 TEST_F(DamagedFiles, AFullDiskDuringASaveIsToldAndTheMenuComesBack) {
-  struct Case {
-    const char* name;
-    int choice;
-    std::string keys;
-  } cases[] = {
-      {"option 6", 6, "W-1\nY\n\n\n\n\n\n"},
-      {"option 7, the well grown", 7, "W-1\n4\n0\nLS\n\n\n1,2\n5\n"},
-  };
-  for (const Case& c : cases) {
+  for (const Save& c : kSaves) {
     SCOPED_TRACE(c.name);
     makeWells(kThreeWells);
     const auto indexBefore = indexBytes();
