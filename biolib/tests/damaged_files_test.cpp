@@ -16,7 +16,7 @@
 #include "biolib/tests/test_wells.h"
 #include "biolib/well_updates.h"
 #include "platform/testing/file_limits.h"
-#include "platform/tests/scratch_files.h"
+#include "platform/testing/scratch_files.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "biolib/data_base.h"
-#include "biolib/tests/record_bytes.h"
+#include "biolib/testing/record_bytes.h"
 #include "biolib/tests/test_wells.h"
 #include "biolib/well_updates.h"
-#include "platform/tests/scratch_files.h"
+#include "platform/testing/scratch_files.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "borelib/device.h"
 #include "borelib/stroke_font.h"
 #include "borelib/symbols.h"
-#include "borelib/tests/hpgl_check.h"
+#include "borelib/testing/hpgl_check.h"
 #include "platform/png_file.h"
 #include "qvcommon/numeric_helpers.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "borelib/stroke_font.h"
-#include "borelib/tests/font_fixture.h"
-#include "borelib/tests/hpgl_check.h"
+#include "borelib/testing/font_fixture.h"
+#include "borelib/testing/hpgl_check.h"
 #include "platform/error.h"
 
 namespace borelib {

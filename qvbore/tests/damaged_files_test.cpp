@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "biolib/tests/record_bytes.h"
 #include "platform/testing/file_limits.h"
 #include "qvbore/menu.h"
 #include "qvbore/options.h"
@@ -146,9 +145,8 @@ TEST_F(DamagedFiles, ASaveAfterAHeaderThatCountsTooFewBedsOverwritesNoBeds) {
     const auto after = bedBytes();
     ASSERT_GT(after.size(), before.size());
     EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin())) << "a bed record was overwritten";
-    biolib::BedArrays beds(10);
-    EXPECT_EQ(bedsOf(2, beds), 1);
-    EXPECT_EQ(bedsOf(3, beds), 3);
+    EXPECT_EQ(storedBeds(2).size(), 1u);
+    EXPECT_EQ(storedBeds(3).size(), 3u);
     EXPECT_EQ(header().lastBedRecord, static_cast<float>(after.size() / 36));
   }
 }

@@ -25,6 +25,7 @@ constexpr double kNorth = 37.125, kSouth = 37.0, kWest = -122.25, kEast = -122.1
 
 const char* const kTransverseMercator = "1\r\n6378.2064\r\n6356.5838\r\n122,0,0,W\r\n0.9996\r\n";
 const char* const kMercator = "4\r\n6371\r\n6371\r\n122,0,0,W\r\n";
+const char* const kPolyconic = "5\r\n6371\r\n6371\r\n122,0,0,W\r\n";
 
 // A map sheet laid on the tablet: where a point of the map lies, in tablet counts.
 class LaidSheet {
@@ -75,41 +76,26 @@ class Digitizing : public qvtest::TabletFolder {
   void SetUp() override {
     TabletFolder::SetUp();
     ASSERT_FALSE(tablet.devicePath().empty()) << "no pseudo-terminal";
-    makeDataBase("area", "AREA MAP");
+    qvtest::writeDataBase("area", {.title = "AREA MAP"});
     writeText("area.bed", "");
   }
 
   // Adds a well to the data base as option 6 would have left it.
   void addWell(const std::string& id, float top, float depth, float first, float last, float bearing, float plunge) {
-    platform::FileChannels files;
-    biolib::DataBase db(files);
-    db.openDataBase("area");
-    biolib::DataBaseHeader h = db.readHeader();
-    biolib::WellRecord w;
-    w.wellId = id;
-    w.topElevation = top;
-    w.totalDepth = depth;
-    w.firstBedRecord = first;
-    w.lastBedRecord = last;
-    w.latitude = 1;
-    w.longitude = 2;
-    w.bearing = bearing;
-    w.plunge = plunge;
-    biolib::appendWell(db, h, w);
-    db.close();
+    qvtest::appendWells("area", {{.id = id,
+                                  .latitude = 1,
+                                  .longitude = 2,
+                                  .topElevation = top,
+                                  .totalDepth = depth,
+                                  .bearing = bearing,
+                                  .plunge = plunge,
+                                  .pointers = {{first, last}}}});
   }
 
-  biolib::DataBaseHeader header() {
-    platform::FileChannels files;
-    biolib::DataBase db(files);
-    db.openDataBase("area");
-    return db.readHeader();
-  }
+  biolib::DataBaseHeader header() { return qvtest::readDataBase("area").header; }
+  // The well of an index record (from 2).
   biolib::WellRecord well(int record) {
-    platform::FileChannels files;
-    biolib::DataBase db(files);
-    db.openDataBase("area");
-    return db.readWell(static_cast<float>(record));
+    return qvtest::readDataBase("area").wells.at(static_cast<std::size_t>(record - 2)).record;
   }
   std::string indexRecordBytes(int record) {
     std::string all = platform::readWholeFile("area.NDX");
@@ -211,8 +197,8 @@ TEST_F(Digitizing, NewWellsADuplicateRedigitizedAndASkippedWell) {
 TEST_F(Digitizing, AMenuTabletAPointThatCannotBeProjectedAndCornersOnTopOfEachOther) {
   // Counts are half units; the menu's cells are 0.5 units, one count.
   writeText("CONFIG7.DIG", qvtest::menuSettings("2", ".5"));
-  writeText("merc.prj", kMercator);
-  LaidSheet sheet(4, {6371, 6371, -122, 0, 0, 0, 0, 0, 0}, 70, 0.5, 200, 200);
+  writeText("poly.prj", kPolyconic);
+  LaidSheet sheet(5, {6371, 6371, -122, 0, 0, 0, 0, 0, 0}, 70, 0.5, 200, 200);
   press(0, 0, "0");
   press(4, 4, "0");  // the menu: 2 by 2 units
   for (int i = 0; i < 4; ++i) pressAt(sheet.counts(kSouth, kWest), "0");
@@ -227,10 +213,12 @@ TEST_F(Digitizing, AMenuTabletAPointThatCannotBeProjectedAndCornersOnTopOfEachOt
   pressAt(sheet.counts(37.06, -122.19), "0");
   pressAt(two, "0");
   pressAt(accept, "0");
-  pressAt(sheet.countsOf({30000, 4100}), "0");  // beyond the half turn of the earth that the map shows
+  // South-east of the sheet, as the stretched registration takes it: a point whose
+  // latitude would lie beyond the south pole.
+  pressAt(sheet.countsOf({7500, -15000}, 1.05), "0");
   pressAt(change, "0");
 
-  int status = runMenu("merc.prj\nY\nW\n3\n\nY\n\n0\n\n");
+  int status = runMenu("poly.prj\nY\nW\n3\n\nY\n\n0\n\n");
   EXPECT_EQ(status, 0) << screens;
   EXPECT_EQ(header().wellCount, 1);
   biolib::WellRecord w = well(2);

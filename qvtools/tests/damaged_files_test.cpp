@@ -51,7 +51,8 @@ TEST_F(DamagedFiles, AHeaderThatClaimsMoreThanTheFilesHoldIsToldAndTheWellsThere
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    makeDataBase("FIX", 3, fixtureWells(), "FIXTURE AREA");
+    writeDataBase("FIX",
+                  {.title = "FIXTURE AREA", .corners = kAreaCorners, .variableCount = 3, .wells = fixtureWells()});
     c.damage();
     EXPECT_EQ(exportOf("FIX", "OUT.TXT", " "), intact);
     EXPECT_TRUE(screensHold(c.told + "\nHIT ANY KEY TO CONTINUE"));
@@ -82,7 +83,8 @@ TEST_F(DamagedFiles, ABedRunPastTheEndOfTheBedFileIsToldBeforeAnythingIsWritten)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    makeDataBase("FIX", 3, fixtureWells(), "FIXTURE AREA");
+    writeDataBase("FIX",
+                  {.title = "FIXTURE AREA", .corners = kAreaCorners, .variableCount = 3, .wells = fixtureWells()});
     c.damage();
     ASSERT_EQ(runUtility(c.keys + " 12\n"), 0);
     EXPECT_TRUE(screensHold(c.told + "\nNOTHING HAS BEEN WRITTEN\nHIT ANY KEY TO CONTINUE"));
