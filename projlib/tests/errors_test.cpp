@@ -68,7 +68,15 @@ const ErrorCase kErrors[] = {
      12000,
      25,
      "POINT LIES OUTSIDE THE PROJECTION\n"},
-    {"polyconic root beyond the pole", true, 5, {kR, kR, 0}, 2, -40000, -2000, 25, "POINT LIES OUTSIDE THE PROJECTION\n"},
+    {"polyconic root beyond the pole",
+     true,
+     5,
+     {kR, kR, 0},
+     2,
+     -40000,
+     -2000,
+     25,
+     "POINT LIES OUTSIDE THE PROJECTION\n"},
     {"no map point for no longitude", true, 4, {kA, kB, 0}, 1, kNaN, 10, 4, "POINT CANNOT BE PROJECTED\n"},
     {"no point for no map point", true, 5, {kR, kR, 0}, 2, kNaN, 0, 25, "POINT LIES OUTSIDE THE PROJECTION\n"},
     {"Albers parallels 30 N and 30 S",
@@ -180,6 +188,9 @@ const ErrorCase kErrors[] = {
      2002,
      " IMPROPER PARAMETER\n"},
 };
+
+// The case by its name in the test list, not as the bytes of its fields.
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class ErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 

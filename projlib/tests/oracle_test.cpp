@@ -257,6 +257,9 @@ constexpr OracleCase kCases[] = {
 
 constexpr int kSteps = 40;
 
+// The case by its name in the test list, not as the bytes of its fields.
+void PrintTo(const OracleCase& c, std::ostream* os) { *os << c.name; }
+
 class OracleTest : public ::testing::TestWithParam<OracleCase> {};
 
 TEST_P(OracleTest, AgreesWithProjBothWays) {
@@ -345,7 +348,8 @@ constexpr BeyondEdgeCase kBeyondEdge[] = {
     {"Mercator sphere beyond the east edge", 4, kMercatorSphere, kMerc, 21000, 15000, kRounding},
     {"Mercator sphere a turn and a half west", 4, kMercatorSphere, kMerc, -60000, -2000, kRounding},
     {"oblique Mercator two turns along", 7, kObliqueOnEquator, kOmerc, 0, -80060.3, kIterated},
-    {"oblique Mercator two and a half turns along, off the line", 7, kObliqueOnEquator, kOmerc, 3000, 100000, kIterated},
+    {"oblique Mercator two and a half turns along, off the line", 7, kObliqueOnEquator, kOmerc, 3000, 100000,
+     kIterated},
     {"Lambert above the apex", 3, kLambert, kLcc, 0, 15000, kIterated},
     {"Lambert above the apex, east", 3, kLambert, kLcc, 3000, 14000, kIterated},
     {"Lambert above the apex, far west", 3, kLambert, kLcc, -8000, 13000, kIterated},
@@ -363,6 +367,9 @@ constexpr BeyondEdgeCase kBeyondEdge[] = {
     {"equidistant conic sphere above the apex", 8, kEquidistantSphere, kEqdc, 3000, 17000, kRounding},
     {"equidistant conic sphere above the apex, west", 8, kEquidistantSphere, kEqdc, -5000, 15000, kRounding},
 };
+
+// The case by its name in the test list, not as the bytes of its fields.
+void PrintTo(const BeyondEdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class BeyondEdgeTest : public ::testing::TestWithParam<BeyondEdgeCase> {};
 
@@ -401,6 +408,9 @@ constexpr PolyconicFigure kPolyconicFigures[] = {
     {"ellipsoid", {kA, kB, -96}, kThreeTermMeridian},
     {"sphere", {kR, kR, -96}, kRounding},
 };
+
+// The case by its name in the test list, not as the bytes of its fields.
+void PrintTo(const PolyconicFigure& c, std::ostream* os) { *os << c.name; }
 
 class PolyconicNearEquatorTest : public ::testing::TestWithParam<PolyconicFigure> {};
 
@@ -459,6 +469,9 @@ const VanDerGrintenEdge kVanDerGrintenEdges[] = {
      false},
 };
 
+// The case by its name in the test list, not as the bytes of its fields.
+void PrintTo(const VanDerGrintenEdge& c, std::ostream* os) { *os << c.name; }
+
 class VanDerGrintenEdgeTest : public ::testing::TestWithParam<VanDerGrintenEdge> {};
 
 TEST_P(VanDerGrintenEdgeTest, InverseMapsBackOntoTheMapPoint) {
@@ -503,6 +516,9 @@ constexpr ObliqueCase kObliqueCases[] = {
     {"sphere", {kR, kR, 1, 45, 0, 50, 10, 40, 30}, 30, 60, 0, 40},
     {"southern", {kA, kB, 0.9999, -35, 0, -30, 140, -40, 150}, -45, -25, 130, 160},
 };
+
+// The case by its name in the test list, not as the bytes of its fields.
+void PrintTo(const ObliqueCase& c, std::ostream* os) { *os << c.name; }
 
 class ObliqueOracleTest : public ::testing::TestWithParam<ObliqueCase> {};
 
