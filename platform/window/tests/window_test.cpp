@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -40,19 +41,24 @@ class WindowOnDisplay : public ::testing::Test {
     }
     window = GraphicsWindow::open(picture);
     ASSERT_NE(window, nullptr);
-    settle();
+    settle([this] { return shownAt(0.9) == picture.rgb(4); });
   }
   void TearDown() override {
     window.reset();
     if (display) XCloseDisplay(display);
   }
 
-  // Lets the window take its place on the display and take in what was sent to it.
-  void settle() {
+  // Looks at the window's keys every 20 ms for a fifth of a second, and on until done()
+  // holds (three seconds at most), so the window takes its place on the display, shows
+  // what changed and takes in what was sent to it.
+  void settle(const std::function<bool()>& done = [] { return true; }) {
     XSync(display, False);
-    for (int i = 0; i < 10; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    for (;;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       if (auto k = window->pollKey()) polled.push_back(*k);
+      auto spent = std::chrono::steady_clock::now() - start;
+      if ((spent >= std::chrono::milliseconds(200) && done()) || spent >= std::chrono::seconds(3)) return;
     }
   }
 
@@ -113,7 +119,7 @@ TEST_F(WindowOnDisplay, ShowsThePictureAndItsChanges) {
     picture.pset(picture.width() / 2, y, 2);
     picture.lineTo(picture.width() - 1, y, 2);
   }
-  settle();
+  settle([this] { return shownAt(0.9) == picture.rgb(2); });
   EXPECT_EQ(shownAt(0.1), picture.rgb(1));
   EXPECT_EQ(shownAt(0.9), picture.rgb(2));
 }
@@ -145,7 +151,7 @@ TEST_F(WindowOnDisplay, KeysPressedInTheWindowComeAsPcKeys) {
     polled.clear();
     press(c.symbol, c.modifier);
     // A key typed ahead is there for a look at the keyboard; a wait takes the next one.
-    settle();
+    settle([this] { return !polled.empty(); });
     ASSERT_EQ(polled.size(), 1u) << XKeysymToString(c.symbol);
     EXPECT_EQ(polled[0], c.key) << XKeysymToString(c.symbol);
   }
@@ -157,7 +163,7 @@ TEST_F(WindowOnDisplay, ControlCInTheWindowIsAnInterrupt) {
   auto previous = std::signal(SIGINT, countInterrupt);
   gInterrupts = 0;
   press(XK_c, XK_Control_L);
-  settle();
+  settle([] { return gInterrupts > 0; });
   std::signal(SIGINT, previous);
   EXPECT_EQ(gInterrupts, 1);
   EXPECT_TRUE(polled.empty());
