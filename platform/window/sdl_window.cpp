@@ -19,7 +19,6 @@ class SdlWindow : public Window {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -136,7 +135,11 @@ class SdlWindow : public Window {
 extern "C" __attribute__((visibility("default"))) platform::window::Window* qvOpenWindow(int interfaceVersion) {
   using platform::window::SdlWindow;
   if (interfaceVersion != platform::window::kInterfaceVersion) return nullptr;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  // SDL's video, once started, stays on to the end of the process: the next graphics
+  // mode opens its window sooner, and the graphics driver is not unloaded with memory
+  // of its own still held (which the leak checker would blame on an unknown module).
+  static const bool videoOn = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!videoOn) return nullptr;
   auto window = new SdlWindow;
   if (!window->open()) {
     delete window;
