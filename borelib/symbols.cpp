@@ -279,7 +279,7 @@ void drawSymbolLabel(platform::Pc& pc, std::string_view device, std::int32_t x, 
   std::int32_t h = nint(header.labelHeight * 1016), w = nint(711.2f * header.labelHeight);
   std::string label = qvcommon::numberText(labelValue).substr(1, 2);
   drawText(pc, device, deviceCoordinate(std::int64_t{x} + ox + nint(-1.5f * static_cast<float>(w))),
-           deviceCoordinate(std::int64_t{y} + oy + nint(-0.5f * static_cast<float>(h))), label, font, 0, 0, w, h,
+           deviceCoordinate(std::int64_t{y} + oy + nint(-0.5f * static_cast<float>(h))), label, font, {0, 0, w, h},
            colour);
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "borelib/hatching.h"
-#include "borelib/tests/hpgl_check.h"
+#include "borelib/testing/hpgl_check.h"
 
 namespace borelib {
 namespace {

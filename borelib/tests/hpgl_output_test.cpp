@@ -7,7 +7,7 @@
 
 #include "borelib/clipping.h"
 #include "borelib/device.h"
-#include "borelib/tests/hpgl_check.h"
+#include "borelib/testing/hpgl_check.h"
 #include "platform/error.h"
 
 namespace borelib {

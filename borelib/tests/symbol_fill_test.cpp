@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "borelib/symbol_fill.h"
-#include "borelib/tests/hpgl_check.h"
+#include "borelib/testing/hpgl_check.h"
 
 namespace borelib {
 namespace {
