@@ -32,8 +32,8 @@ enum class ColumnOutcome {
 // Reads the beds of the well (vertical depths for section types 1 and 2, elevations,
 // hung on the datum as SharedState says; well.topElevation comes back shifted by the
 // hanging) and draws its column at state.section.columnX. variableCount is that of
-// the data base. A run longer than the bed arrays raises BedRunTooLong before
-// anything is drawn. Leaves line type 0 and the last pen drawn with selected.
+// the data base. A run that cannot be read (longer than the bed arrays, past the end of
+// the bed file) raises BadBedRun before anything is drawn. Leaves line type 0 and the last pen drawn with selected.
 ColumnOutcome drawSectionColumn(SharedState& state, biolib::DataBase& db, biolib::WellRecord& well, int variableCount);
 
 // The key to the bed identifier table, from LegendX, LegendY down (plot inches from

@@ -12,6 +12,7 @@
 #include "borelib/device.h"
 #include "borelib/font_selection.h"
 #include "platform/error.h"
+#include "qvbore/option_data_base.h"
 #include "qvbore/options.h"
 #include "qvbore/plots/plot_device.h"
 #include "qvbore/plots/section_column.h"
@@ -22,6 +23,7 @@
 #include "qvbore/projection_file.h"
 #include "qvcommon/checked_items.h"
 #include "qvcommon/console.h"
+#include "qvcommon/failure_report.h"
 #include "qvcommon/guarded.h"
 #include "qvcommon/number_format.h"
 
@@ -46,7 +48,7 @@ class StandardSection {
     try {
       draw();
     } catch (const platform::BasicError& e) {
-      session.say(std::string("THE PLOT CANNOT GO ON: ") + e.what());
+      session.say("THE PLOT CANNOT GO ON: " + qvcommon::failureText(e));
     }
     session.finish();
   }
@@ -59,8 +61,7 @@ class StandardSection {
     state_.plot.screenLineStyle = 0;
     int currentFont = -1;
 
-    db_.openDataBase(dataBaseName_);
-    header_ = db_.readHeader();
+    if (!openForOption(state_, db_, dataBaseName_, Access::Read, header_)) return;
     variableCount_ = plottedVariableCount(header_);
     pc_.screen.clear();
     loadProjectionFile(state_);
@@ -318,8 +319,10 @@ class StandardSection {
     ColumnOutcome outcome;
     try {
       outcome = drawSectionColumn(state_, db_, well, variableCount_);
-    } catch (const biolib::BedRunTooLong& tooLong) {
-      session_->say(tooLong.message(trimmed(well.wellId)));
+    } catch (const biolib::BadBedRun& bad) {
+      // A run too long for the arrays, or one past the end of the bed file: the well
+      // is told and left out.
+      session_->say(bad.message(trimmed(well.wellId)));
       return;
     }
     if (outcome == ColumnOutcome::Level)

@@ -41,9 +41,8 @@ TEST(SectionWellLine, IsTheTemplateOfIdentifierAndDistance) {
       {"TWELVE-CHARS", 3.5f, "TWELVE-CHARS,     3.500"},
       // Behind the start of the section.
       {"W2", -1.5f, "W2          ,    -1.500"},
-      // Too wide for the field: written whole, without the percent sign (a single
-      // has seven digits).
-      {"W3", 12345.678f, "W3          ,  12345.680"},
+      // Too wide for the field: written whole, without the percent sign.
+      {"W3", 12345.678f, "W3          ,  12345.678"},
       {"W4", -1234.5f, "W4          ,  -1234.500"},
       // A comma or a leading blank needs quotes; a quote inside does not.
       {"W,5", 1, "\"W,5\"       ,     1.000"},
