@@ -36,18 +36,18 @@ window::OpenWindow* moduleEntry() {
   return entry;
 }
 
-bool haveDisplay() {
+}  // namespace
+
+bool GraphicsWindow::displayNamed() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x11 && *x11) || (wayland && *wayland);
 }
 
-}  // namespace
-
 std::unique_ptr<GraphicsWindow> GraphicsWindow::open(const GraphicsScreen& picture) {
   // Without a desktop display there is nothing to open; the module is not even
   // loaded, so it cannot take over a text console.
-  if (!haveDisplay()) return nullptr;
+  if (!displayNamed()) return nullptr;
   window::OpenWindow* entry = moduleEntry();
   if (!entry) return nullptr;
   std::unique_ptr<window::Window> w(entry(window::kInterfaceVersion));

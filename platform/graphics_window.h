@@ -22,6 +22,8 @@ class GraphicsWindow {
  public:
   // The window, or nullptr when there is no display or it cannot be opened.
   static std::unique_ptr<GraphicsWindow> open(const GraphicsScreen& picture);
+  // A desktop display is named (DISPLAY or WAYLAND_DISPLAY), so a window can be tried.
+  static bool displayNamed();
   ~GraphicsWindow();
   GraphicsWindow(const GraphicsWindow&) = delete;
   GraphicsWindow& operator=(const GraphicsWindow&) = delete;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/snapshot_folder.h"
 
 namespace platform {
 
@@ -43,7 +44,6 @@ class ScriptedBackend : public Backend {
   std::optional<unsigned char> nextByte(bool wait);
   std::optional<Key> decode(bool wait);
   void writeScreenIfChanged();
-  void savePictureIfChanged();
 
   TextScreen& screen_;
   int fd_ = -1;
@@ -52,12 +52,7 @@ class ScriptedBackend : public Backend {
   std::function<void(const std::string&)> writeScreen_;
   std::string lastWritten_;
   bool everWritten_ = false;
-  std::string snapshotFolder_;
-  const GraphicsScreen* picture_ = nullptr;
-  const GraphicsScreen* lastSaved_ = nullptr;
-  std::uint64_t lastSavedVersion_ = 0;
-  int snapshotNumber_ = 0;
-  bool snapshotFailed_ = false;
+  SnapshotFolder snapshots_;
 };
 
 }  // namespace platform
