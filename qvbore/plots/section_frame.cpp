@@ -1,5 +1,6 @@
 #include "qvbore/plots/section_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "borelib/device.h"
@@ -14,6 +15,12 @@ constexpr std::int32_t kTickLength = 100;
 constexpr std::int32_t kLabelGap = 100;  // between a tick's end and its label
 constexpr std::int32_t kRightLabelStart = 200;
 constexpr float kUnitsPerInch = 1016;
+// Characters of the stroke fonts advance 1.5 widths.
+constexpr double kCharacterAdvance = 1.5;
+// A legend row and its box, inches.
+constexpr float kLegendRow = 0.35f;
+constexpr float kLegendBox = 0.25f;
+constexpr float kLegendTextGap = 0.1f;
 
 std::int32_t unitsX(const SharedState& state, float x) {
   return qvcommon::toPlotUnits(state.plot.units, x, state.plot.placement.origin.x);
@@ -77,6 +84,41 @@ void drawBaseLineAndRightAxis(SharedState& state, const SectionFrame& frame, flo
     if (!text.empty()) label(state, frame, xr + kRightLabelStart, y, text);
   });
   line(state, frame, xr, top, xr, y0);
+}
+
+DeviceBox sectionExtent(const SharedState& state, const borelib::PlotSettings& plot, const SectionFrame& frame,
+                        float lengthInches, bool legend) {
+  const SectionSettings& s = state.section;
+  DeviceBox box;
+  borelib::PlotSettings columns = plot;
+  columns.placement.xOffset = 0;
+  columns.placement.yOffset = s.yOffset;
+  box.includeInches(columns, plot.window.minX, plot.window.minY);
+  box.includeInches(columns, plot.window.maxX, plot.window.maxY);
+
+  borelib::PlotSettings unshifted = plot;
+  unshifted.placement.xOffset = 0;
+  unshifted.placement.yOffset = 0;
+  DeviceBox axes;
+  axes.includeInches(unshifted, s.xOffset, s.yOffset);
+  axes.includeInches(unshifted, s.xOffset + lengthInches,
+                     s.yOffset + (frame.baseElevation - s.endElevation) / s.verticalScale);
+  // The widest label is that of one end of the frame.
+  double characters = static_cast<double>(std::max(qvcommon::numberText(std::floor(s.endElevation)).size(),
+                                                   qvcommon::numberText(std::floor(frame.baseElevation)).size()));
+  double labelTop = axes.maxY + s.labelHeightUnits;
+  box.include(axes.minX - kTickLength - kLabelGap - characters * frame.labelHeight * kUnitsPerInch, labelTop);
+  box.include(axes.maxX + kRightLabelStart + characters * kCharacterAdvance * s.labelWidthUnits, labelTop);
+
+  const int rows = state.bedIds.count();
+  if (legend && rows > 0) {
+    DeviceBox key;
+    key.includeInches(unshifted, s.legendX, s.legendY - kLegendRow * static_cast<float>(rows - 1) - kLegendBox);
+    key.includeInches(unshifted, s.legendX + s.columnWidth + kLegendTextGap, s.legendY);
+    box.include(key.minX, key.minY);
+    box.include(key.maxX + biolib::kBedIdWidth * kCharacterAdvance * s.labelWidthUnits, key.maxY + s.labelHeightUnits);
+  }
+  return box;
 }
 
 }  // namespace qvbore

@@ -4,7 +4,6 @@
 // those of a section well list file) are placed along it and drawn as columns of their
 // beds between elevation axes, with a legend, and a section well list can be written
 // for a later section. F9 pauses the drawing; Q at the pause ends it.
-#include <cmath>
 #include <optional>
 
 #include "biolib/data_base.h"
@@ -25,15 +24,9 @@
 #include "qvcommon/console.h"
 #include "qvcommon/failure_report.h"
 #include "qvcommon/guarded.h"
-#include "qvcommon/number_format.h"
 
 namespace qvbore {
 namespace {
-
-constexpr float kUnitsPerInch = 1016;
-// Characters of the stroke fonts advance 1.5 widths.
-constexpr double kCharacterAdvance = 1.5;
-constexpr float kLegendRow = 0.35f;
 
 std::string trimmed(const std::string& id) { return qvcommon::trimBlanks(id); }
 
@@ -72,9 +65,10 @@ class StandardSection {
                         session_->messageRow());
 
     if (!readTraceFile() || !readControlFile() || !placeSection()) return;
-    if (setUpPlotDevice(state_, *session_, plotterRequest(),
-                        [&](const borelib::PlotSettings& plot) { return extent(plot); }) != DeviceSetUp::Ready)
-      return;
+    auto extent = [&](const borelib::PlotSettings& plot) {
+      return sectionExtent(state_, plot, frame_, lengthInches_, control_.legendFlag == "Y");
+    };
+    if (setUpPlotDevice(state_, *session_, plotterRequest(), extent) != DeviceSetUp::Ready) return;
 
     frame_.colour = borelib::selectPen(pc_, state_.plot.device, s_.framePen(state_.plot.device));
     state_.plot.screenLineStyle = borelib::selectLineType(pc_, state_.plot.device, 0, state_.lineTypes);
@@ -189,40 +183,6 @@ class StandardSection {
   }
 
   PlotterRequest plotterRequest() const { return {control_.rotateFlag, control_.penVelocity, control_.penForce}; }
-
-  // What the frame and the legend cover in device units: the window the columns are
-  // clipped to, the axes with their labels, the legend with its identifiers.
-  DeviceBox extent(const borelib::PlotSettings& plot) const {
-    DeviceBox box;
-    borelib::PlotSettings columns = plot;
-    columns.placement.xOffset = 0;
-    columns.placement.yOffset = s_.yOffset;
-    box.includeInches(columns, plot.window.minX, plot.window.minY);
-    box.includeInches(columns, plot.window.maxX, plot.window.maxY);
-
-    borelib::PlotSettings unshifted = plot;
-    unshifted.placement.xOffset = 0;
-    unshifted.placement.yOffset = 0;
-    DeviceBox axes;
-    axes.includeInches(unshifted, s_.xOffset, s_.yOffset);
-    axes.includeInches(unshifted, s_.xOffset + lengthInches_,
-                       s_.yOffset + (control_.baseElevation - s_.endElevation) / s_.verticalScale);
-    double characters = static_cast<double>(std::max(qvcommon::numberText(std::floor(s_.endElevation)).size(),
-                                                     qvcommon::numberText(std::floor(control_.baseElevation)).size()));
-    double labelTop = axes.maxY + s_.labelHeightUnits;
-    box.include(axes.minX - 200 - characters * control_.labelHeight * kUnitsPerInch, labelTop);
-    box.include(axes.maxX + 200 + characters * kCharacterAdvance * s_.labelWidthUnits, labelTop);
-
-    if (control_.legendFlag == "Y" && state_.bedIds.count() > 0) {
-      DeviceBox legend;
-      legend.includeInches(unshifted, s_.legendX, s_.legendY - kLegendRow * (state_.bedIds.count() - 1) - 0.25f);
-      legend.includeInches(unshifted, s_.legendX + s_.columnWidth + 0.1f, s_.legendY);
-      box.include(legend.minX, legend.minY);
-      box.include(legend.maxX + biolib::kBedIdWidth * kCharacterAdvance * s_.labelWidthUnits,
-                  legend.maxY + s_.labelHeightUnits);
-    }
-    return box;
-  }
 
   // The wells by section type. False when the user stopped the drawing.
   bool drawWells() {

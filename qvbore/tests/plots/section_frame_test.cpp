@@ -69,6 +69,28 @@ TEST_F(Frame, TheAxesOfAShortFrame) {
                        "PU;", "PA 11226,2082;", "PD;", "PA 11226,1066;"}));
 }
 
+// The extent of the short frame reaches where its labels were drawn: the start of
+// " 100" on the left, the last advance of " 100" on the right, a label's height above
+// the top tick. (The window is made small here, so that the labels decide.)
+TEST_F(Frame, TheExtentReachesAsFarAsTheLabels) {
+  SectionFrame frame{100, 50, 0.15f, 1};
+  state_.plot.window = {1, 2, 0, 0.5f};
+  DeviceBox box = sectionExtent(state_, state_.plot, frame, 10, false);
+  EXPECT_NEAR(box.minX, 256, 1);
+  EXPECT_NEAR(box.maxX, 12038, 1);
+  EXPECT_NEAR(box.minY, 1066, 1);
+  EXPECT_NEAR(box.maxY, 2082 + 152, 1);
+  // A legend above and right of the frame widens it by its identifiers.
+  state_.bedIds = qvtest::sectionBedTable();
+  state_.section.legendX = 14;
+  state_.section.legendY = 5;
+  state_.section.columnWidth = 0.2f;
+  DeviceBox withLegend = sectionExtent(state_, state_.plot, frame, 10, true);
+  EXPECT_NEAR(withLegend.maxX, (14 + 0.2 + 0.1) * 1016 + 50 + 8 * 1.5 * 102, 1);
+  EXPECT_NEAR(withLegend.maxY, 5 * 1016 + 50 + 152, 1);
+  EXPECT_NEAR(withLegend.minY, 1066, 1);
+}
+
 std::vector<HpglStroke> ticksAt(const std::vector<HpglStroke>& strokes, int x1, int x2) {
   std::vector<HpglStroke> ticks;
   for (const auto& s : strokes) {
