@@ -133,7 +133,8 @@ using PlotExtent = std::function<DeviceBox(const borelib::PlotSettings&)>;
 
 // Sets up state.plot.device (already chosen) for a plot whose window is in
 // state.plot.window: its units (1016 a inch, the device offset 50 on plotter and disk
-// file, 0 on the screen, 12 inches a foot) and its origin correction.
+// file, 0 on the screen, 12 inches a foot) and its origin correction, in
+// state.plot.placement with offsets 0 (the plot then sets the offsets it draws with).
 //   "P": the user is asked to ready the plotter and press a key; the plotter port is
 //        opened on channel 4 and the handshake ("IN;", ESC ".L", one number back) is
 //        tried until it passes; a failure is reported and the user may try again or
