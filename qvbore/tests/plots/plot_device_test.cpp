@@ -78,6 +78,29 @@ TEST(HpglRange, APlotBeyondSixteenBitsIsRefusedNamingItsSize) {
   EXPECT_TRUE(hpglRangeProblem(low));
 }
 
+TEST(AskPlotDevice, TakesScreenPlotterOrDiskAndAsksAgainForAnythingElse) {
+  struct Case {
+    const char* keys;
+    const char* device;
+    int prompts;
+  } cases[] = {{"\n", "S", 1}, {"p\n", "P", 1}, {"d\n", "D", 1}, {"X\nPR\ns\n", "S", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    std::string screens;
+    auto pc = platform::makeScriptedPc(c.keys, &screens);
+    SharedState state(*pc);
+    std::string device;
+    pc->run([&](platform::Pc&) { device = askPlotDevice(state, kSectionDevicePrompt, kSectionDevices); }, nullptr);
+    EXPECT_EQ(device, c.device);
+    std::string last = pc->screen.snapshot();
+    int prompts = 0;
+    for (auto at = last.find("SCREEN,PLOTTER,DISK? (S,p,d): ?"); at != std::string::npos;
+         at = last.find("SCREEN,PLOTTER,DISK? (S,p,d): ?", at + 1))
+      ++prompts;
+    EXPECT_EQ(prompts, c.prompts);
+  }
+}
+
 class Device : public qvtest::SectionFolder {
  protected:
   // Runs the set-up of a 10 by 8 inch plot on the device.
