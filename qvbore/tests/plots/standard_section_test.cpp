@@ -203,6 +203,18 @@ TEST_F(StandardSection, EveryWayOutClosesTheOption) {
   }
 }
 
+// A disk that fills: the plot says so with the file's name before the menu comes back.
+TEST_F(StandardSection, ADiskFileThatCannotBeWrittenIsReported) {
+  makeDataBase({wellAt("W-1", 3000, 0)});
+  writeControl({});
+  Left left;
+  ASSERT_EQ(plotAndLook("T.PRJ\nD\nN\nC.SEC\nN\n/dev/full\n0,0,10000,8000\n\n", left), 0) << screens;
+  EXPECT_NE(lastScreen().find("/dev/full"), std::string::npos) << lastScreen();
+  EXPECT_NE(lastScreen().find("Disk full"), std::string::npos) << lastScreen();
+  EXPECT_NE(lastScreen().find("Hit any key to continue."), std::string::npos) << lastScreen();
+  EXPECT_FALSE(left.channelOpen);
+}
+
 // The disk file has one device offset, so the same request gives the same file, after
 // a screen plot as after another disk plot.
 TEST_F(StandardSection, TheSameRequestGivesTheSameDiskFileEveryTime) {
