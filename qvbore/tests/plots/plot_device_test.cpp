@@ -192,7 +192,8 @@ TEST_F(Device, TheDiskFileIsNamedAndScaledByTheUser) {
 TEST_F(Device, ADiskFileThatCannotBeOpenedIsAskedAgain) {
   EXPECT_EQ(setUp("D", "\nNO/SUCH/FOLDER/PLOT.HPG\n0,0,100,100\nPLOT.HPG\n"), DeviceSetUp::Ready);
   EXPECT_NE(screens.find("FILE NO/SUCH/FOLDER/PLOT.HPG CANNOT BE OPENED: "), std::string::npos) << screens;
-  EXPECT_TRUE(exists("PLOT.HPG"));
+  ASSERT_TRUE(exists("PLOT.HPG"));
+  borelib::testing::expectValidHpgl(readText("PLOT.HPG"));
 }
 
 TEST_F(Device, APlotTooLargeForHpglIsRefusedBeforeTheFileIsOpened) {

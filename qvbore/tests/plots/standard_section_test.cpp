@@ -109,6 +109,7 @@ TEST_F(StandardSection, TheListOfATypeOneSectionDrawsTheSameSectionAsTypeThree) 
   writeControl({});
   ASSERT_EQ(plot(diskKeys("C.SEC", "N\n", "Y\nL.LST\n")), 0) << screens;
   std::string typeOne = hpgl();
+  borelib::testing::expectValidHpgl(typeOne);
   std::vector<double> written = columnCentres();
   std::string list = readText("L.LST");
   EXPECT_NE(list.find("\"A,2\"       ,     6.543\r\n"), std::string::npos) << list;
@@ -234,6 +235,7 @@ TEST_F(StandardSection, TheSameRequestGivesTheSameDiskFileEveryTime) {
             0);
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(first, second);
+  borelib::testing::expectValidHpgl(first);
   // x offset 1 inch: the left axis stands at 1016 + 50.
   EXPECT_NE(first.find("PA 1066,"), std::string::npos);
 }
