@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "qvcommon/channels.h"
+#include "qvcommon/guarded.h"
 #include "qvcommon/text_items.h"
 
 namespace projlib {
@@ -120,6 +121,21 @@ void readProjectionFile(platform::Pc& pc, DmsSignMemory& memory, const Projectio
   pc.screen.locate(kMessageRow, kKeyColumn);
   pc.keyboard.wait();
   pc.screen.clear();
+}
+
+ProjectionFileResult openProjectionFile(platform::Pc& pc, std::string_view fileName, DmsSignMemory& memory,
+                                        const ProjectionSet& accepted, int& code, ProjectionParameters& parameters,
+                                        double& centreLongitude, int& errorFlag) {
+  qvcommon::guarded(
+      errorFlag, [&] { pc.files.open(qvcommon::kAuxiliaryChannel, fileName, platform::FileMode::Input); },
+      [&](int) {
+        pc.screen.line("AN ERROR HAS OCCURRED OPENING PROJECTION PARAMETERS FILE");
+        pc.screen.line("RETURNING TO ALLOW RE-ENTRY.");
+        return 1;
+      });
+  if (errorFlag != 0) return ProjectionFileResult::NotOpened;
+  readProjectionFile(pc, memory, accepted, code, parameters, centreLongitude, errorFlag);
+  return errorFlag == 0 ? ProjectionFileResult::Read : ProjectionFileResult::Refused;
 }
 
 }  // namespace projlib

@@ -11,6 +11,8 @@
 // An angle group is degrees, minutes, seconds and a hemisphere letter. Items are
 // separated by commas or line ends.
 
+#include <string_view>
+
 #include "platform/pc.h"
 #include "projlib/angles.h"
 #include "projlib/projection.h"
@@ -30,5 +32,14 @@ inline constexpr int kUnusableParameters = 3;    // semi-axes or scale factor no
 // however the read ends.
 void readProjectionFile(platform::Pc& pc, DmsSignMemory& memory, const ProjectionSet& accepted, int& code,
                         ProjectionParameters& parameters, double& centreLongitude, int& err);
+
+// Opens the file for input on channel 5 under its handler, which shows "AN ERROR HAS
+// OCCURRED OPENING PROJECTION PARAMETERS FILE" and "RETURNING TO ALLOW RE-ENTRY.", and
+// reads it with readProjectionFile. errorFlag is 0 only when the file was read; a file
+// the reader refused has had its reason shown.
+enum class ProjectionFileResult { Read, NotOpened, Refused };
+ProjectionFileResult openProjectionFile(platform::Pc& pc, std::string_view fileName, DmsSignMemory& memory,
+                                        const ProjectionSet& accepted, int& code, ProjectionParameters& parameters,
+                                        double& centreLongitude, int& errorFlag);
 
 }  // namespace projlib

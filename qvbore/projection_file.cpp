@@ -38,19 +38,9 @@ void loadProjectionFile(SharedState& state) {
 }
 
 ProjectionFileResult openProjectionFile(SharedState& state) {
-  platform::Pc& pc = state.pc;
-  qvcommon::guarded(
-      state.errorFlag,
-      [&] { pc.files.open(qvcommon::kAuxiliaryChannel, state.projectionFileName, platform::FileMode::Input); },
-      [&](int) {
-        pc.screen.line("AN ERROR HAS OCCURRED OPENING PROJECTION PARAMETERS FILE");
-        pc.screen.line("RETURNING TO ALLOW RE-ENTRY.");
-        return 1;
-      });
-  if (state.errorFlag != 0) return ProjectionFileResult::NotOpened;
-  projlib::readProjectionFile(pc, state.dmsSign, state.projector.set(), state.projectionCode,
-                              state.projectionParameters, state.centreLongitude, state.errorFlag);
-  return state.errorFlag == 0 ? ProjectionFileResult::Read : ProjectionFileResult::Refused;
+  return projlib::openProjectionFile(state.pc, state.projectionFileName, state.dmsSign, state.projector.set(),
+                                     state.projectionCode, state.projectionParameters, state.centreLongitude,
+                                     state.errorFlag);
 }
 
 void computeMapExtent(SharedState& state, std::array<LatLon, 6>& corners, CornerFeet& cornerFeet, MapExtent& extent) {

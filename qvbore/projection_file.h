@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "projlib/projection_file.h"
 #include "qvbore/shared_state.h"
 
 namespace qvbore {
@@ -15,7 +16,7 @@ void loadProjectionFile(SharedState& state);
 // OPENING PROJECTION PARAMETERS FILE", "RETURNING TO ALLOW RE-ENTRY.") and reads it into
 // the projection code, parameters and centre longitude. ErrorFlag is 0 only when it was
 // read; a file the reader refused has had its reason shown.
-enum class ProjectionFileResult { Read, NotOpened, Refused };
+using projlib::ProjectionFileResult;
 ProjectionFileResult openProjectionFile(SharedState& state);
 
 // Projected corners in feet: x [0] and y [1] of each row of the corner array.
