@@ -1,10 +1,8 @@
 #include "qvbore/projection_file.h"
 
 #include "projlib/projection_file.h"
-#include "qvcommon/channels.h"
 #include "qvcommon/console.h"
 #include "qvcommon/file_listing.h"
-#include "qvcommon/guarded.h"
 #include "qvcommon/numeric_helpers.h"
 
 namespace qvbore {
@@ -20,9 +18,7 @@ constexpr double kFarBelow = -1e23;
 void loadProjectionFile(SharedState& state) {
   platform::Pc& pc = state.pc;
   pc.screen.clear();
-  // No matching file is no error: the listing is only a help.
-  qvcommon::guarded(
-      state.errorFlag, [&] { qvcommon::listFiles(pc, "*.PRJ"); }, [](int) { return 1; });
+  qvcommon::listFilesAsHelp(pc, "*.PRJ");
   pc.screen.locate(25, 1);
   for (;;) {
     state.errorFlag = 0;
