@@ -47,6 +47,9 @@ class Backend {
   // report; keys on the way are kept, in their order, for pollKey and waitKey.
   // Returns whether a report was taken in.
   virtual bool pollMouse() { return false; }
+  // Nothing more will arrive, neither keys nor reports (keys already taken in may still
+  // wait to be given). A person's input never ends.
+  virtual bool inputClosed() const { return inputEnded(); }
   // Whether the user can see the graphics screen when a graphics mode is on (a
   // scripted run keeps it in memory and in its snapshots, which counts).
   virtual bool showsGraphics() const { return true; }

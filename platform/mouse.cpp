@@ -53,6 +53,8 @@ void MouseDriver::takeIn() {
   if (present_) backend_.pollMouse();
 }
 
+bool MouseDriver::reportsEnded() const { return !present_ || backend_.inputClosed(); }
+
 int MouseDriver::buttonBits() const { return (down_[kLeftButton] ? 1 : 0) | (down_[kRightButton] ? 2 : 0); }
 
 MouseDriver::Status MouseDriver::position() {

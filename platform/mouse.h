@@ -83,6 +83,9 @@ class MouseDriver {
   // Function 9: the shape of the graphics cursor.
   void setGraphicsCursor(const CursorShape& shape);
 
+  // No report will come any more: the scripted input has been read to its end.
+  bool reportsEnded() const;
+
   // For the back ends: one report taken in; and what shows the cursor needs.
   void report(const MouseReport& report);
   bool cursorShown() const { return present_ && shownCount_ == 0; }

@@ -40,7 +40,8 @@ class ScriptedBackend : public Backend {
   std::optional<Key> pollKey() override;
   Key waitKey() override;
   void showBeforeWait() override { writeScreenIfChanged(); }
-  bool inputEnded() const override { return ended_ && buffer_.empty() && pendingKeys_.empty(); }
+  bool inputEnded() const override { return inputClosed() && pendingKeys_.empty(); }
+  bool inputClosed() const override { return ended_ && buffer_.empty(); }
   bool keysAreScripted() const override { return true; }
   bool hasMouse() const override { return true; }
   bool pollMouse() override;
