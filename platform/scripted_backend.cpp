@@ -163,10 +163,13 @@ std::optional<ScriptedBackend::Event> ScriptedBackend::decode(bool wait) {
       continue;
     }
     if (introducer == '[' && *c == '~') {
+      // The key's number; one of more digits than any key has is no key, and is not
+      // summed any further.
+      constexpr int kBeyondAnyKey = 1000;
       int n = 0;
       for (char p : params) {
         if (p == ';') break;
-        if (p >= '0' && p <= '9') n = n * 10 + (p - '0');
+        if (p >= '0' && p <= '9' && n < kBeyondAnyKey) n = n * 10 + (p - '0');
       }
       key = tildeKey(n);
     } else {

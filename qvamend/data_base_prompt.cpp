@@ -1,5 +1,8 @@
 #include "qvamend/data_base_prompt.h"
 
+#include <optional>
+#include <vector>
+
 #include "borelib/database_prompt.h"
 #include "platform/error.h"
 #include "qvamend/conversions.h"
@@ -86,15 +89,23 @@ bool dataBaseExists(EditorState& state) {
   return true;
 }
 
-// Opens the pair and reads its header; false, after the data base error, when the
-// files cannot be opened for records.
+// Opens the pair and reads its header, its well count cut to the well records the
+// files hold (what the header claims beyond them is told, and a key waited for);
+// false, after the data base error, for an index without a header or files that
+// cannot be opened for records.
 bool openAndReadHeader(EditorState& state) {
+  if (std::optional<std::string> noHeader = biolib::missingHeader(state.dataBaseName)) {
+    showDataBaseError(state, *noHeader);
+    return false;
+  }
+  std::vector<std::string> findings;
   qvcommon::guarded(
       state.errorFlag,
       [&] {
         state.dataBase.emplace(state.pc.files);
         state.dataBase->openDataBase(state.dataBaseName);
         state.header = state.dataBase->readHeader();
+        findings = state.dataBase->fitToFiles(state.header);
       },
       [&](int) {
         closeEditorDataBase(state);
@@ -104,6 +115,11 @@ bool openAndReadHeader(EditorState& state) {
   if (state.errorFlag != 0) {
     state.errorFlag = 0;
     return false;
+  }
+  if (!findings.empty()) {
+    for (const std::string& line : findings) state.pc.screen.line(line);
+    state.pc.screen.line("HIT ANY KEY TO CONTINUE");
+    state.pc.keyboard.wait();
   }
   for (int i = kNorthWest; i <= kNorthEast; ++i)
     state.mapCorners[static_cast<std::size_t>(i)] = state.header.corners[static_cast<std::size_t>(i)];

@@ -56,7 +56,7 @@ class EditorFolder : public ScratchFolder {
           const std::string& commandTail = {}) {
     return runOnPc(keys, commandTail, [&](platform::Pc& pc) {
       qvamend::EditorState state(pc);
-      state.qvDir = (dir_ / "cfg").string() + "\\";
+      state.qvDir = (dir_ / "cfg").string() + "/";
       routine(state);
     });
   }

@@ -31,7 +31,7 @@ TEST_F(EditorStart, MissingConfigurationFilesAreNamedInTheOrderSymbolPlotterScre
     std::filesystem::create_directory("cfg");
     copyConfig(c.present);
     std::string expected;
-    std::string q = (dir_ / "cfg").string() + "\\";
+    std::string q = (dir_ / "cfg").string() + "/";
     for (const auto& m : c.missing) {
       auto colon = m.find(':');
       expected += "AN ERROR HAS OCCURRED OPENING " + m.substr(0, colon) + " CONFIGURATION FILE\n" + q + "(" +
@@ -47,8 +47,8 @@ TEST_F(EditorStart, AScreenTypeThatIsNoneOfTheThreeEndsTheProgram) {
   copyConfig();
   writeText("cfg/CONFIG8.SCR", "vgac\r\n");
   EXPECT_EQ(runEditor(""), 1);
-  std::string line = "INVALID SCREEN SPECIFICATION IN " + (dir_ / "cfg").string() + "\\CONFIG8.SCR" +
-                     " - USE ONLY CGAC, EGAC, OR VGAC";
+  std::string line =
+      "INVALID SCREEN SPECIFICATION IN " + (dir_ / "cfg").string() + "/CONFIG8.SCR" + " - USE ONLY CGAC, EGAC, OR VGAC";
   EXPECT_EQ(exitMessages, line + "\n");
   EXPECT_TRUE(shown("INVALID SCREEN SPECIFICATION IN "));
 }
@@ -58,6 +58,8 @@ TEST_F(EditorStart, TheCommandTailNamesTheDataBaseOrTheNameIsAsked) {
   writeSheet("AREA");
   writeSheet("HALF");
   std::filesystem::remove("HALF.BSF");
+  writeText("EMPTY.NDX", "");
+  writeText("EMPTY.BSF", "");
   const std::string prompt = "ENTER DATA BASE NAME: ?";
   struct Case {
     std::string tail;
@@ -75,6 +77,9 @@ TEST_F(EditorStart, TheCommandTailNamesTheDataBaseOrTheNameIsAsked) {
        "AN ERROR HAS OCCURRED OPENING DATA BASE HALF\nFILE HALF.BSF IS MISSING\n"
        "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY"},
       {" AREA HALF", "\n", true, "ENTRY CONTAINS AN INVALID DOS FILENAME\nPLEASE RE-ENTER\n\n" + prompt},
+      {" EMPTY", "x\n", true,
+       "AN ERROR HAS OCCURRED OPENING DATA BASE EMPTY\nFILE EMPTY.NDX HOLDS NO HEADER: IT IS NOT A DATA BASE\n"
+       "CHECK DATA BASE NAME. HIT ANY KEY TO RETRY"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tail);
@@ -176,6 +181,29 @@ TEST_F(EditorStart, TheStateHandedToTheLoopHoldsTheWholeMap) {
   EXPECT_TRUE(looped);
   EXPECT_TRUE(shown("MAP SIZE(X,Y)=  18.")) << screens;
   EXPECT_TRUE(shown("DO YOU WANT TO CONTINUE?(Y/n):\n"));
+}
+
+TEST_F(EditorStart, AHeaderThatCountsMoreWellsThanTheIndexHoldsIsToldAndCut) {
+  copyConfig();
+  writeSheet("AREA", {.wells = {{.id = "W-1", .latitude = 37.1, .longitude = -122.2}}});
+  {
+    auto pc = platform::makeScriptedPc("");
+    biolib::DataBase db(pc->files);
+    db.openDataBase("AREA");
+    biolib::DataBaseHeader header = db.readHeader();
+    header.wellCount = 5;
+    db.writeHeader(header);
+    db.close();
+  }
+  float wells = 0;
+  int status = runEditor("x" + kThroughTheStart, " AREA", [&](EditorState& s) {
+    wells = s.header.wellCount;
+    closeEditorDataBase(s);
+    return SessionEnd::EndProgram;
+  });
+  EXPECT_EQ(status, 0) << screens;
+  EXPECT_TRUE(shown("AREA.NDX HOLDS 1 WELL RECORDS, ITS HEADER SAYS 5\nHIT ANY KEY TO CONTINUE")) << screens;
+  EXPECT_EQ(wells, 1);
 }
 
 TEST_F(EditorStart, NoToTheMapSizeQuestionEndsBeforeTheLoop) {
