@@ -48,8 +48,9 @@ TEST(PlotUnits, InchesToScreenUnitsAndBackIn32Bits) {
   for (const auto& c : cases) {
     EXPECT_EQ(toPlotUnits(c.inches, c.centreOffset), c.units) << c.inches << " " << c.centreOffset;
     // Back to within half a unit of rounding.
-    if (c.inches != 0)
+    if (c.inches != 0) {
       EXPECT_NEAR(plotUnitsToInches(static_cast<float>(c.units), c.centreOffset), c.inches, 0.5 / 1016);
+    }
   }
 }
 

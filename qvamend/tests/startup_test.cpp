@@ -86,8 +86,12 @@ TEST_F(EditorStart, TheCommandTailNamesTheDataBaseOrTheNameIsAsked) {
     int status = runEditor(c.keys, c.tail);
     EXPECT_EQ(status, 0) << screens << exitMessages;
     EXPECT_EQ(shown(prompt), c.asked);
-    if (!c.shownBefore.empty()) EXPECT_TRUE(shown(c.shownBefore)) << screens;
-    if (!c.asked || c.keys.size() > 2) EXPECT_TRUE(shown("TITLE= TEST AREA")) << screens;
+    if (!c.shownBefore.empty()) {
+      EXPECT_TRUE(shown(c.shownBefore)) << screens;
+    }
+    if (!c.asked || c.keys.size() > 2) {
+      EXPECT_TRUE(shown("TITLE= TEST AREA")) << screens;
+    }
   }
   // A missing bed file of the pair is never made.
   EXPECT_FALSE(exists("HALF.BSF"));
