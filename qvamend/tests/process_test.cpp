@@ -55,6 +55,19 @@ TEST_F(QvamendProcess, StartsOnADataBaseWithMouseReportsAmongItsKeys) {
   EXPECT_EQ(r.lastScreen().find_first_not_of('\n'), std::string::npos);
 }
 
+TEST_F(QvamendProcess, StartsOnTheDemonstrationDataBase) {
+  const std::string root = QV_SOURCE_DIR;
+  ProgramOptions make;
+  make.args = {root + "/scripts/make-examples", std::string(QV_BINARY_DIR) + "/qvtools/qvtools", dir_.string()};
+  make.environment = {"PATH=/usr/bin:/bin"};
+  ASSERT_EQ(runProgramBinary("/bin/bash", "", make).status, 0);
+  copyConfig();
+  ProgramRun r = run("\nx\n\n\n", {"demo"});
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_NE(r.screens.find("TITLE= CEDAR FLATS 7.5 MINUTE QUADRANGLE\n"), std::string::npos);
+  EXPECT_NE(r.screens.find("MAP SIZE(X,Y)=  17.79  22.76\n"), std::string::npos) << r.screens;
+}
+
 TEST_F(QvamendProcess, RunningOutOfKeysEndsWithStatusThree) {
   copyConfig();
   writeSheet("AREA");
