@@ -11,6 +11,7 @@
 // An angle group is degrees, minutes, seconds and a hemisphere letter. Items are
 // separated by commas or line ends.
 
+#include <string>
 #include <string_view>
 
 #include "platform/pc.h"
@@ -41,5 +42,14 @@ enum class ProjectionFileResult { Read, NotOpened, Refused };
 ProjectionFileResult openProjectionFile(platform::Pc& pc, std::string_view fileName, DmsSignMemory& memory,
                                         const ProjectionSet& accepted, int& code, ProjectionParameters& parameters,
                                         double& centreLongitude, int& errorFlag);
+
+// Lists the *.PRJ files of the current folder, then asks on row 25 for the projection
+// parameter file, "ENTER FILENAME OF PROJECTION PARAMETERS (" + defaultName + ")",
+// and opens and reads the reply (upper-cased; the default when empty) until a file is
+// read, each failure shown on the lines below. Clears the screen then; returns the
+// name of the file read.
+std::string promptProjectionFile(platform::Pc& pc, std::string_view defaultName, DmsSignMemory& memory,
+                                 const ProjectionSet& accepted, int& code, ProjectionParameters& parameters,
+                                 double& centreLongitude, int& errorFlag);
 
 }  // namespace projlib

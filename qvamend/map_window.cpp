@@ -2,14 +2,11 @@
 
 #include "projlib/projection_file.h"
 #include "qvamend/conversions.h"
-#include "qvcommon/console.h"
-#include "qvcommon/file_listing.h"
 #include "qvcommon/numeric_helpers.h"
 
 namespace qvamend {
 namespace {
 
-constexpr qvcommon::ItemKind kOneString[] = {qvcommon::ItemKind::String};
 // The starting values of the minimum and maximum searches.
 constexpr double kFarAbove = 1e23;
 constexpr double kFarBelow = -1e23;
@@ -17,27 +14,11 @@ constexpr double kFarBelow = -1e23;
 }  // namespace
 
 void promptProjectionFile(EditorState& state) {
-  auto& pc = state.pc;
-  pc.screen.clear();
-  qvcommon::listFilesAsHelp(pc, "*.PRJ");
-  pc.screen.locate(25, 1);
-  for (;;) {
-    state.errorFlag = 0;
-    if (state.projectionFileName.empty()) state.projectionFileName = state.dataBaseName + ".PRJ";
-    std::string answer =
-        qvcommon::inputItems(pc, "ENTER FILENAME OF PROJECTION PARAMETERS (" + state.projectionFileName + ")",
-                             kOneString, true)[0]
-            .text;
-    std::string name = answer.empty() ? state.projectionFileName : qvcommon::upperCase(answer);
-    if (projlib::openProjectionFile(pc, name, state.dmsSign, state.projector.set(), state.projectionCode,
-                                    state.projectionParameters, state.centreLongitude,
-                                    state.errorFlag) == projlib::ProjectionFileResult::Read) {
-      state.projectionFileName = name;
-      break;
-    }
-  }
+  if (state.projectionFileName.empty()) state.projectionFileName = state.dataBaseName + ".PRJ";
+  state.projectionFileName = projlib::promptProjectionFile(
+      state.pc, state.projectionFileName, state.dmsSign, state.projector.set(), state.projectionCode,
+      state.projectionParameters, state.centreLongitude, state.errorFlag);
   state.setupCode = 0;
-  pc.screen.clear();
 }
 
 KmPoint geographicToProjected(EditorState& state, double latitude, double longitude, int& err) {

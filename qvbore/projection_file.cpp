@@ -2,13 +2,11 @@
 
 #include "projlib/projection_file.h"
 #include "qvcommon/console.h"
-#include "qvcommon/file_listing.h"
 #include "qvcommon/numeric_helpers.h"
 
 namespace qvbore {
 namespace {
 
-constexpr qvcommon::ItemKind kOneString[] = {qvcommon::ItemKind::String};
 // The starting values of the minimum and maximum searches.
 constexpr double kFarAbove = 1e23;
 constexpr double kFarBelow = -1e23;
@@ -16,21 +14,10 @@ constexpr double kFarBelow = -1e23;
 }  // namespace
 
 void loadProjectionFile(SharedState& state) {
-  platform::Pc& pc = state.pc;
-  pc.screen.clear();
-  qvcommon::listFilesAsHelp(pc, "*.PRJ");
-  pc.screen.locate(25, 1);
-  for (;;) {
-    state.errorFlag = 0;
-    std::string defaultName = state.dataBaseName + ".PRJ";
-    std::string answer =
-        qvcommon::inputItems(pc, "ENTER FILENAME OF PROJECTION PARAMETERS (" + defaultName + ")", kOneString, true)[0]
-            .text;
-    state.projectionFileName = qvcommon::upperCase(answer.empty() ? defaultName : answer);
-    if (openProjectionFile(state) == ProjectionFileResult::Read) break;
-  }
+  state.projectionFileName = projlib::promptProjectionFile(
+      state.pc, state.dataBaseName + ".PRJ", state.dmsSign, state.projector.set(), state.projectionCode,
+      state.projectionParameters, state.centreLongitude, state.errorFlag);
   state.setupCode = 0;
-  pc.screen.clear();
 }
 
 ProjectionFileResult openProjectionFile(SharedState& state) {
