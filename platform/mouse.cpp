@@ -62,10 +62,10 @@ MouseDriver::Status MouseDriver::position() {
   return {buttonBits(), x_, y_};
 }
 
-MouseDriver::ButtonCount MouseDriver::pressInfo(int button) {
+MouseDriver::ButtonCount MouseDriver::takeCount(std::array<ButtonCount, kMouseButtons>& counts, int button) {
   takeIn();
   if (button < 0 || button >= kMouseButtons) return {buttonBits(), 0, x_, y_};
-  ButtonCount info = std::exchange(presses_[static_cast<std::size_t>(button)], {});
+  ButtonCount info = std::exchange(counts[static_cast<std::size_t>(button)], {});
   info.buttons = buttonBits();
   if (info.count == 0) {
     info.x = x_;
@@ -74,17 +74,8 @@ MouseDriver::ButtonCount MouseDriver::pressInfo(int button) {
   return info;
 }
 
-MouseDriver::ButtonCount MouseDriver::releaseInfo(int button) {
-  takeIn();
-  if (button < 0 || button >= kMouseButtons) return {buttonBits(), 0, x_, y_};
-  ButtonCount info = std::exchange(releases_[static_cast<std::size_t>(button)], {});
-  info.buttons = buttonBits();
-  if (info.count == 0) {
-    info.x = x_;
-    info.y = y_;
-  }
-  return info;
-}
+MouseDriver::ButtonCount MouseDriver::pressInfo(int button) { return takeCount(presses_, button); }
+MouseDriver::ButtonCount MouseDriver::releaseInfo(int button) { return takeCount(releases_, button); }
 
 void MouseDriver::setHorizontalRange(int minimum, int maximum) {
   if (minimum > maximum) std::swap(minimum, maximum);

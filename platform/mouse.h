@@ -95,6 +95,8 @@ class MouseDriver {
 
  private:
   void takeIn();
+  // A button's count of presses or releases, started again from 0.
+  ButtonCount takeCount(std::array<ButtonCount, kMouseButtons>& counts, int button);
   void clampPosition();
   int buttonBits() const;
 
