@@ -171,7 +171,7 @@ void showDataBaseInfo(EditorState& state) {
   at(7, "Corner Coordinates are: ");
   static constexpr std::string_view kCornerLine =
       "\\   \\ \\           \\  \\           \\ ---- \\   \\ \\           \\  \\           \\";
-  auto cornerLine = [&](int row, const char* left, Corner a, const char* right, Corner b) {
+  auto cornerLine = [&](int row, const char* left, projlib::MapCorner a, const char* right, projlib::MapCorner b) {
     const LatLon& p = state.mapCorners[a];
     const LatLon& q = state.mapCorners[b];
     at(row, qvcommon::formatUsing(kCornerLine, {std::string(left), formatDegreesDms(Coordinate::Latitude, p.latitude),

@@ -12,6 +12,7 @@
 #include "borelib/plot_state.h"
 #include "platform/pc.h"
 #include "projlib/angles.h"
+#include "projlib/map_extent.h"
 #include "projlib/projection.h"
 #include "qvcommon/bed_list.h"
 
@@ -21,7 +22,7 @@ using biolib::LatLon;
 
 // Rows of the corner arrays: the map corners, then the central meridian at the lowest
 // and at the highest corner latitude, which widen a conic map's extent.
-enum Corner { kNorthWest = 0, kSouthWest = 1, kSouthEast = 2, kNorthEast = 3, kExtentLow = 4, kExtentHigh = 5 };
+using enum projlib::MapCorner;
 
 // A point of the projected map, kilometres.
 struct KmPoint {
@@ -117,9 +118,10 @@ struct EditorState {
   projlib::DmsSignMemory dmsSign;
 
   // Map geometry.
-  std::array<LatLon, 6> projectionCorners{};
-  std::array<KmPoint, 6> projectedCorners{};
-  KmPoint projectedMin;  // the origin of plot inches
+  projlib::MapCorners projectionCorners{};
+  projlib::CornerPoints projectedCorners{};  // km
+  projlib::MapExtent mapExtentKm{};
+  KmPoint projectedMin;  // its minimum, the origin of plot inches
   KmPoint projectedMax;
   GeoBox geoExtent;  // of the four map corners
   GeoBox geoWindow;  // of the current window

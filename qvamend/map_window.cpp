@@ -2,16 +2,8 @@
 
 #include "projlib/projection_file.h"
 #include "qvamend/conversions.h"
-#include "qvcommon/numeric_helpers.h"
 
 namespace qvamend {
-namespace {
-
-// The starting values of the minimum and maximum searches.
-constexpr double kFarAbove = 1e23;
-constexpr double kFarBelow = -1e23;
-
-}  // namespace
 
 void promptProjectionFile(EditorState& state) {
   if (state.projectionFileName.empty()) state.projectionFileName = state.dataBaseName + ".PRJ";
@@ -37,42 +29,17 @@ LatLon projectedToGeographic(EditorState& state, double x, double y, int& err) {
 
 bool computeMapWindow(EditorState& state) {
   promptProjectionFile(state);
-  auto& corners = state.projectionCorners;
-  corners[kExtentLow].longitude = corners[kExtentHigh].longitude = state.centreLongitude;
-  GeoBox geo{{kFarAbove, kFarAbove}, {kFarBelow, kFarBelow}};
-  for (int i = kNorthWest; i <= kNorthEast; ++i) {
-    geo.low.latitude = qvcommon::minDouble(geo.low.latitude, corners[i].latitude);
-    geo.low.longitude = qvcommon::minDouble(geo.low.longitude, corners[i].longitude);
-    geo.high.latitude = qvcommon::maxDouble(geo.high.latitude, corners[i].latitude);
-    geo.high.longitude = qvcommon::maxDouble(geo.high.longitude, corners[i].longitude);
-  }
-  corners[kExtentLow].latitude = geo.low.latitude;
-  corners[kExtentHigh].latitude = geo.high.latitude;
-
-  KmPoint low{kFarAbove, kFarAbove}, high{kFarBelow, kFarBelow};
-  for (int i = kNorthWest; i <= kExtentHigh; ++i) {
-    int err = 0;
-    KmPoint p = geographicToProjected(state, corners[i].latitude, corners[i].longitude, err);
-    // A corner that cannot be projected would leave its place in the extent to the
-    // point projected before it.
-    if (err != 0) return false;
-    state.projectedCorners[static_cast<std::size_t>(i)] = p;
-    if (i > kNorthEast) continue;
-    low.x = qvcommon::minDouble(low.x, p.x);
-    high.x = qvcommon::maxDouble(high.x, p.x);
-    low.y = qvcommon::minDouble(low.y, p.y);
-    high.y = qvcommon::maxDouble(high.y, p.y);
-  }
-  for (int i : {kExtentLow, kExtentHigh}) {
-    const KmPoint& p = state.projectedCorners[static_cast<std::size_t>(i)];
-    if (p.x >= low.x && p.x <= high.x) {
-      low.y = qvcommon::minDouble(low.y, p.y);
-      high.y = qvcommon::maxDouble(high.y, p.y);
-    }
-  }
-  state.projectedMin = low;
-  state.projectedMax = high;
-  state.geoExtent = geo;
+  projlib::MapExtentOfCorners result;
+  // A corner that cannot be projected would leave its place in the extent to the point
+  // projected before it.
+  if (projlib::projectMapExtent(state.projector, state.setupCode, state.projectionCode, state.projectionParameters,
+                                state.centreLongitude, 1, state.projectionCorners, result) != 0)
+    return false;
+  state.projectedCorners = result.points;
+  state.mapExtentKm = result.extent;
+  state.geoExtent = {result.low, result.high};
+  state.projectedMin = {result.extent[0][0], result.extent[0][1]};
+  state.projectedMax = {result.extent[1][0], result.extent[1][1]};
   return true;
 }
 

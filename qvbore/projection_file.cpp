@@ -5,13 +5,6 @@
 #include "qvcommon/numeric_helpers.h"
 
 namespace qvbore {
-namespace {
-
-// The starting values of the minimum and maximum searches.
-constexpr double kFarAbove = 1e23;
-constexpr double kFarBelow = -1e23;
-
-}  // namespace
 
 void loadProjectionFile(SharedState& state) {
   state.projectionFileName = projlib::promptProjectionFile(
@@ -27,38 +20,16 @@ ProjectionFileResult openProjectionFile(SharedState& state) {
 }
 
 void computeMapExtent(SharedState& state, std::array<LatLon, 6>& corners, CornerFeet& cornerFeet, MapExtent& extent) {
-  corners[kExtentLow].longitude = corners[kExtentHigh].longitude = state.centreLongitude;
-  double lowest = kFarAbove, highest = kFarBelow;
-  for (int i = kNorthWest; i <= kNorthEast; ++i) {
-    lowest = qvcommon::minDouble(lowest, corners[i].latitude);
-    highest = qvcommon::maxDouble(highest, corners[i].latitude);
+  projlib::MapExtentOfCorners result;
+  state.errorFlag =
+      projlib::projectMapExtent(state.projector, state.setupCode, state.projectionCode, state.projectionParameters,
+                                state.centreLongitude, qvcommon::kFeetPerKilometre, corners, result);
+  if (state.errorFlag != 0) {
+    qvcommon::waitForKey(state.pc, state.screen.lastTextRow);
+    return;
   }
-  corners[kExtentLow].latitude = lowest;
-  corners[kExtentHigh].latitude = highest;
-
-  double minX = kFarAbove, minY = kFarAbove, maxX = kFarBelow, maxY = kFarBelow;
-  for (int i = kNorthWest; i <= kExtentHigh; ++i) {
-    state.geoPoint = {corners[i].longitude, corners[i].latitude};
-    state.projector.projectPoint(state.geoPoint, state.mapPoint, state.setupCode, state.projectionCode,
-                                 projlib::kForward, state.projectionParameters, state.errorFlag);
-    if (state.errorFlag != 0) {
-      qvcommon::waitForKey(state.pc, state.screen.lastTextRow);
-      return;
-    }
-    cornerFeet[i] = {qvcommon::kmToFeet(state.mapPoint[0]), qvcommon::kmToFeet(state.mapPoint[1])};
-    if (i > kNorthEast) continue;
-    minX = qvcommon::minDouble(minX, cornerFeet[i][0]);
-    maxX = qvcommon::maxDouble(maxX, cornerFeet[i][0]);
-    minY = qvcommon::minDouble(minY, cornerFeet[i][1]);
-    maxY = qvcommon::maxDouble(maxY, cornerFeet[i][1]);
-  }
-  for (int i : {kExtentLow, kExtentHigh}) {
-    if (cornerFeet[i][0] >= minX && cornerFeet[i][0] <= maxX) {
-      minY = qvcommon::minDouble(minY, cornerFeet[i][1]);
-      maxY = qvcommon::maxDouble(maxY, cornerFeet[i][1]);
-    }
-  }
-  extent = {{{minX, minY}, {maxX, maxY}}};
+  cornerFeet = result.points;
+  extent = result.extent;
 }
 
 }  // namespace qvbore

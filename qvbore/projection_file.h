@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "projlib/map_extent.h"
 #include "projlib/projection_file.h"
 #include "qvbore/shared_state.h"
 
@@ -20,9 +21,9 @@ using projlib::ProjectionFileResult;
 ProjectionFileResult openProjectionFile(SharedState& state);
 
 // Projected corners in feet: x [0] and y [1] of each row of the corner array.
-using CornerFeet = std::array<std::array<double, 2>, 6>;
+using CornerFeet = projlib::CornerPoints;
 // Minimum (row 0) and maximum (row 1) of x [0] and y [1], feet.
-using MapExtent = std::array<std::array<double, 2>, 2>;
+using MapExtent = projlib::MapExtent;
 
 // Puts the central meridian at the lowest and highest corner latitude into rows 5 and
 // 6 of the corners, projects all six into feet and sets the extent: the four corners,
