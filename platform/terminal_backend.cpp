@@ -167,8 +167,11 @@ class TerminalBackend : public Backend {
 
   void showBeforeWait() override { snapshots_.saveIfChanged(); }
 
-  // A window on the desktop shows the pictures, or the snapshot files keep them.
-  bool graphicsSeen() const override { return GraphicsWindow::displayNamed() || snapshots_.active(); }
+  // The mouse is the window's, when a window can be shown.
+  bool hasMouse() const override { return GraphicsWindow::displayPresent(); }
+  bool pollMouse() override { return window_ && !detached_ && window_->pollMouse(); }
+  bool showsGraphics() const override { return GraphicsWindow::available(); }
+  bool savesSnapshots() const override { return snapshots_.active(); }
 
   void showGraphics(const GraphicsScreen* picture) override {
     snapshots_.show(picture);
@@ -180,7 +183,7 @@ class TerminalBackend : public Backend {
     if (window_)
       window_->show(*picture);
     else
-      window_ = GraphicsWindow::open(*picture);
+      window_ = GraphicsWindow::open(*picture, mouse());
   }
 
   void finish() override {
