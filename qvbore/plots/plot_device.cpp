@@ -131,8 +131,9 @@ DeviceSetUp setUpDiskFile(SharedState& state, PlotSession& session, const Plotte
 
 DeviceSetUp setUpScreen(SharedState& state, PlotSession& session) {
   platform::Pc& pc = state.pc;
-  // Drawn at a terminal that cannot show it, a screen plot would only be waited for.
-  if (!pc.backend().graphicsSeen()) {
+  // Drawn at a terminal that cannot show it, a screen plot would only be waited for;
+  // snapshots keep it for the user all the same.
+  if (!pc.backend().showsGraphics() && !pc.backend().savesSnapshots()) {
     session.say("THE SCREEN PLOT NEEDS A GRAPHICS DISPLAY (DISPLAY OR WAYLAND_DISPLAY)");
     session.say("OR QV_SNAPSHOTS=<FOLDER>, WHICH SAVES THE PICTURE AS PNG FILES THERE");
     return DeviceSetUp::Refused;

@@ -213,7 +213,7 @@ TEST_F(Device, TheScreenIsFittedToTheWindow) {
 class UnseenGraphics : public platform::ScriptedBackend {
  public:
   using ScriptedBackend::ScriptedBackend;
-  bool graphicsSeen() const override { return false; }
+  bool showsGraphics() const override { return false; }
 };
 
 TEST_F(Device, ATerminalThatShowsNoGraphicsRefusesTheScreen) {

@@ -10,6 +10,7 @@
 
 #include "platform/scripted_backend.h"
 #include "platform/testing/run_program.h"
+#include "platform/testing/screens.h"
 #include "qvbore/plots/section_well_list.h"
 #include "qvbore/tests/plots/section_fixture.h"
 
@@ -301,7 +302,7 @@ TEST_F(StandardSection, OnTheScreenTheMessagesFollowTheDrawing) {
   for (int colour : {7, 2, 3}) EXPECT_GT(colours.count(colour) ? colours.at(colour) : 0, 50) << colour;
   EXPECT_EQ(tones, std::vector<std::string>{"TONE 1760 6.5"});
   // Then the text screen with the message and a key.
-  std::string last = shown.substr(shown.rfind("\f\n", shown.size() - 3) + 2);
+  std::string last = platform::testing::screenList(shown).back();
   EXPECT_NE(last.find("WELL NUMBER MISSING      NOT FOUND IN FILE"), std::string::npos) << last;
   EXPECT_NE(last.find("Hit any key to continue."), std::string::npos);
 }
