@@ -115,6 +115,14 @@ void hatchPolygon(platform::Pc& pc, const PlotSettings& plot, std::span<const fl
   } while (lineY <= high);
 }
 
+void hatchByFillType(platform::Pc& pc, const PlotSettings& plot, std::span<const float> x, std::span<const float> y,
+                     float fillType, float angle, float spacing, int colour) {
+  double fill = qvcommon::roundHalfEven(fillType);
+  if (fill != 1 && fill != 2) return;
+  hatchPolygon(pc, plot, x, y, angle, spacing, colour);
+  if (fill == 2) hatchPolygon(pc, plot, x, y, angle + 90, spacing, colour);
+}
+
 void fillPolygonDevice(platform::Pc& pc, std::string_view device, std::span<const float> x, std::span<const float> y,
                        int colour) {
   const std::size_t n = pointCount(x, y);

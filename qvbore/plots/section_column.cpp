@@ -49,27 +49,15 @@ struct Turn {
   }
 };
 
-// A fill type of the bed table or the bar attributes, whatever number it holds.
-double fillType(float value) { return qvcommon::roundHalfEven(value); }
-
-// The hatch of a box by its fill type: 1 one set of lines, 2 two crossing sets, any
-// other none.
-void hatchByFill(platform::Pc& pc, const borelib::PlotSettings& plot, const Ring& ring, double fill, float angle,
-                 float spacing, int colour) {
-  if (fill != 1 && fill != 2) return;
-  borelib::hatchPolygon(pc, plot, ring.x, ring.y, angle, spacing, colour);
-  if (fill == 2) borelib::hatchPolygon(pc, plot, ring.x, ring.y, angle + 90, spacing, colour);
-}
-
 // A box in a pen and line type, hatched, then outlined solid in the same pen.
-void drawBox(SharedState& state, borelib::PlotSettings& plot, const Ring& ring, int pen, int lineType, double fill,
+void drawBox(SharedState& state, borelib::PlotSettings& plot, const Ring& ring, int pen, int lineType, float fill,
              float angle, float spacing, bool penFirst) {
   platform::Pc& pc = state.pc;
   int colour = 0;
   if (penFirst) colour = borelib::selectPen(pc, plot.device, pen);
   plot.screenLineStyle = borelib::selectLineType(pc, plot.device, lineType, state.lineTypes);
   if (!penFirst) colour = borelib::selectPen(pc, plot.device, pen);
-  hatchByFill(pc, plot, ring, fill, angle, spacing, colour);
+  borelib::hatchByFillType(pc, plot, ring.x, ring.y, fill, angle, spacing, colour);
   plot.screenLineStyle = borelib::selectLineType(pc, plot.device, 0, state.lineTypes);
   borelib::drawClippedPolyline(pc, plot, ring.x, ring.y, colour);
 }
@@ -148,7 +136,7 @@ void drawTraces(SharedState& state, const Turn& turn, float x0, int count, int v
         float yt = yOf(beds.bedTops[i]), yb = yOf(beds.bedBottoms[i]);
         float xv = x0 + value(i);
         Ring ring = Ring::path(x0, xv, yt, yb);
-        drawBox(state, plot, turn.apply(ring), pen, lineType, fillType(bar[NumericTraceTable::kBarFillType]), angle,
+        drawBox(state, plot, turn.apply(ring), pen, lineType, bar[NumericTraceTable::kBarFillType], angle,
                 bar[NumericTraceTable::kBarSpacing], true);
       }
     }
@@ -210,7 +198,7 @@ ColumnOutcome drawSectionColumn(SharedState& state, biolib::DataBase& db, biolib
       Ring ring = Ring::path(cx - hw, cx + hw, yOf(beds.bedBottoms[static_cast<std::size_t>(j)]),
                              yOf(beds.bedTops[static_cast<std::size_t>(i)]));
       drawBox(state, plot, turn.apply(ring), qvcommon::toInteger(entry->pen), qvcommon::toInteger(entry->lineType),
-              fillType(entry->fillType), entry->hatchAngle - angleShift, entry->hatchSpacing, false);
+              entry->fillType, entry->hatchAngle - angleShift, entry->hatchSpacing, false);
     }
     i = j + 1;
   }
@@ -245,8 +233,8 @@ void drawSectionLegend(SharedState& state) {
   y = s.legendY;
   for (const auto& entry : entries) {
     Ring ring = Ring::path(s.legendX, s.legendX + s.columnWidth, y, y - kLegendBox);
-    drawBox(state, legend, ring, qvcommon::toInteger(entry.pen), qvcommon::toInteger(entry.lineType),
-            fillType(entry.fillType), entry.hatchAngle, entry.hatchSpacing, true);
+    drawBox(state, legend, ring, qvcommon::toInteger(entry.pen), qvcommon::toInteger(entry.lineType), entry.fillType,
+            entry.hatchAngle, entry.hatchSpacing, true);
     y = y - kLegendRow;
   }
   borelib::selectPen(pc, legend.device, 1);
