@@ -23,7 +23,6 @@
 #include "qvcommon/checked_items.h"
 #include "qvcommon/console.h"
 #include "qvcommon/failure_report.h"
-#include "qvcommon/guarded.h"
 
 namespace qvbore {
 namespace {
@@ -97,32 +96,17 @@ class StandardSection {
     s_.numericFlag = qvcommon::upperCase(
         qvcommon::inputString(pc_, 0, 0, "DO YOU WANT TO PLOT THE NUMERIC VARIABLES?(y/N): ", "N", true));
     if (s_.numericFlag != "Y") return true;
-    std::string name = openControlFile("ENTER PLOT CONTROL FILE FOR NUMERIC TRACE: ");
+    std::string name = openPlotControlFile(state_, "ENTER PLOT CONTROL FILE FOR NUMERIC TRACE: ");
     return refuseIf(readNumericTraceFile(state_, name, variableCount_));
   }
 
   bool readControlFile() {
-    std::string name = openControlFile("ENTER PLOT CONTROL FILENAME: ");
+    std::string name = openPlotControlFile(state_, "ENTER PLOT CONTROL FILENAME: ");
     std::optional<std::string> refusal = readSectionControl(state_, name, SectionView::Standard, control_);
     for (const auto& warning : control_.warnings) session_->say(warning);
     if (!refuseIf(refusal)) return false;
     frame_ = {control_.baseElevation, control_.tickInterval, control_.labelHeight, 0};
     return true;
-  }
-
-  // Asks for a control file until one opens on channel 1; there is no way back.
-  std::string openControlFile(std::string_view prompt) {
-    for (;;) {
-      std::string name = qvcommon::inputString(pc_, 0, 0, prompt, "", true);
-      qvcommon::guarded(
-          state_.errorFlag, [&] { pc_.files.open(kSectionControlChannel, name, platform::FileMode::Input); },
-          [&](int) {
-            pc_.screen.line("AN ERROR HAS OCCURRED IN OPEN OF PLOT CONTROL FILE " + name);
-            pc_.screen.line("RETURNING TO ALLOW RE-ENTRY.");
-            return 1;
-          });
-      if (state_.errorFlag == 0) return name;
-    }
   }
 
   bool refuseIf(const std::optional<std::string>& refusal) {
