@@ -90,19 +90,6 @@ std::optional<std::string> readCommonRows(SharedState& state, TextItems& items, 
   return std::nullopt;
 }
 
-// One end point: the angle groups of the latitude and the longitude.
-biolib::LatLon readPoint(SharedState& state, TextItems& items) {
-  double values[2] = {};
-  for (double& value : values) {
-    double degrees = items.number();
-    double minutes = items.number();
-    double seconds = items.number();
-    std::string hemisphere = items.text();
-    value = projlib::dmsToDegrees(state.dmsSign, state.pc.screen, hemisphere, degrees, minutes, seconds);
-  }
-  return {values[0], values[1]};
-}
-
 void readRowsOfType(SharedState& state, TextItems& items, SectionView view, SectionControl& control) {
   if (view == SectionView::Special || state.section.sectionType == 3) {
     line(items, 10);
@@ -110,9 +97,9 @@ void readRowsOfType(SharedState& state, TextItems& items, SectionView view, Sect
     return;
   }
   line(items, 10);
-  control.start = readPoint(state, items);
+  control.start = readControlPoint(state, items);
   line(items, 11);
-  control.end = readPoint(state, items);
+  control.end = readControlPoint(state, items);
   if (state.section.sectionType == 1) {
     line(items, 12);
     control.corridorHalfWidth = items.single();
@@ -138,6 +125,18 @@ std::optional<std::string> readControlChannel(SharedState& state, const std::str
 }
 
 }  // namespace
+
+biolib::LatLon readControlPoint(SharedState& state, qvcommon::TextItems& items) {
+  double values[2] = {};
+  for (double& value : values) {
+    double degrees = items.number();
+    double minutes = items.number();
+    double seconds = items.number();
+    std::string hemisphere = items.text();
+    value = projlib::dmsToDegrees(state.dmsSign, state.pc.screen, hemisphere, degrees, minutes, seconds);
+  }
+  return {values[0], values[1]};
+}
 
 std::optional<std::string> readSectionControl(SharedState& state, const std::string& fileName, SectionView view,
                                               SectionControl& control) {

@@ -36,6 +36,7 @@
 #include "biolib/data_base.h"
 #include "qvbore/shared_state.h"
 #include "qvcommon/channels.h"
+#include "qvcommon/checked_items.h"
 
 namespace qvbore {
 
@@ -86,6 +87,10 @@ std::optional<std::string> readSectionControl(SharedState& state, const std::str
 // into state.section (its kind and trace table) and closes the channel. A file that
 // cannot be used leaves them as they were; the message is returned.
 std::optional<std::string> readNumericTraceFile(SharedState& state, const std::string& fileName, int variableCount);
+
+// A point of a control file: the angle groups (degrees, minutes, seconds, hemisphere
+// letter) of its latitude and then of its longitude, in decimal degrees.
+biolib::LatLon readControlPoint(SharedState& state, qvcommon::TextItems& items);
 
 // The number of numeric variables of a header that the plots draw: its count rounded,
 // held to 0 to 5 (a damaged header may hold anything).
