@@ -277,6 +277,8 @@ class PlanView {
     // A press of F9 while the step is typed waits for the first tick mark.
     pc_.keyboard.setTrap(platform::Keyboard::Trap::Held);
     TickNodes nodes = askTickNodes();
+    // What the marks have to say starts at the beginning of the line.
+    clearMessageLine();
     auto stop = [this] {
       pc_.keyboard.setTrap(platform::Keyboard::Trap::On);
       return session_->aborted();
@@ -284,8 +286,9 @@ class PlanView {
     LatLon node;
     switch (drawGraticule(state_, map_, nodes, braces, stop, node)) {
       case TickOutcome::NotProjected:
-        session_->say("THE TICK MARK AT " + qvcommon::formatLatitude(node.latitude) + " " +
-                      qvcommon::formatLongitude(node.longitude) + " CANNOT BE PROJECTED - NO MORE TICK MARKS");
+        session_->say("THE NODE AT " + qvcommon::formatLatitude(node.latitude) + " " +
+                      qvcommon::formatLongitude(node.longitude) + " CANNOT BE PROJECTED");
+        session_->say("THE TICK MARKS END THERE");
         break;
       case TickOutcome::NoSymbol: session_->say("SYMBOL 9 IS NOT IN CONFIG8.SYM: THE MAP HAS NO TICK MARKS"); break;
       case TickOutcome::Drawn:

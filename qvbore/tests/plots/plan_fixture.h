@@ -44,6 +44,7 @@ struct PlanRows {
 
 // The answers of a run, in the order the option asks.
 struct PlanKeys {
+  std::string projection = "T.PRJ";
   std::string control = "C.PLN";
   std::string device = "D";
   std::string proceed = "\n";  // "DO YOU WANT TO CONTINUE?": empty is yes
@@ -54,9 +55,13 @@ struct PlanKeys {
   std::string after;
 
   std::string text() const {
-    return "T.PRJ\n" + device + "\n" + control + "\n" + proceed + xyz + disk + braces + ticks + after;
+    return projection + "\n" + device + "\n" + control + "\n" + proceed + xyz + disk + braces + ticks + after;
   }
 };
+
+// A Mercator projection on the ellipsoid of the tests: its meridians and parallels are
+// straight lines across and up, so a map of whole minutes has nodes on its corners.
+inline constexpr const char* kMercatorProjection = "4\r\n6378.2064\r\n6356.5838\r\n104,48,45,W\r\n";
 
 // A circle of the HP-GL: the pen position it is drawn about, and its radius.
 struct HpglCircle {
