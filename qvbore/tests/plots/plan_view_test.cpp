@@ -10,8 +10,8 @@
 #include "borelib/font_selection.h"
 #include "borelib/stroke_font.h"
 #include "platform/testing/run_program.h"
-#include "qvcommon/checked_items.h"
 #include "qvbore/tests/plots/plan_fixture.h"
+#include "qvcommon/checked_items.h"
 
 namespace qvbore {
 namespace {
@@ -351,17 +351,206 @@ TEST_F(PlanView, TheSliceOptionDrawsHatchedBoxes) {
 // The slice box takes the fill of the columns: a fill type of 0 draws no hatch.
 TEST_F(PlanView, ASliceBoxOfFillTypeZeroIsNotHatched) {
   qvtest::writeDataBase("DB", {.wells = {{.id = "C-1",
-                                  .latitude = 39.01,
-                                  .longitude = -104.81,
-                                  .topElevation = 5900,
-                                  .totalDepth = 300,
-                                  .beds = {{"C", 0, 300}}}}});
+                                          .latitude = 39.01,
+                                          .longitude = -104.81,
+                                          .topElevation = 5900,
+                                          .totalDepth = 300,
+                                          .beds = {{"C", 0, 300}}}}});
   writeControl({.option = "11", .rest = {"5800,0.5"}});
   ASSERT_EQ(planView(PlanKeys{}.text()), 0) << screens;
   auto strokes = borelib::testing::hpglStrokes(hpgl());
   ASSERT_EQ(strokes.size(), 1u);
   EXPECT_TRUE(strokes[0].isBox());
   EXPECT_EQ(strokes[0].pen, 4);
+}
+
+// Every way out: channels closed, the trap off, no well left hung; nothing drawn when
+// the option ends before the device; a message and one key, or none when the user
+// declined the map.
+TEST_F(PlanView, EveryWayOutClosesTheOption) {
+  writeText("M.PRJ", qvtest::kMercatorProjection);
+  struct Case {
+    const char* name;
+    PlanRows rows;
+    PlanKeys keys;
+    std::vector<std::string> messages;
+    bool drawn;
+    int beeps = 0;
+    bool key = true;  // a key after the messages
+  } cases[] = {
+      {"a scale of 0", PlanRows{.scales = "0,12000"}, {}, {"INVALID MAP SCALE < OR = ZERO"}, false},
+      {"a map over 60 inches",
+       PlanRows{.scales = "2000,12000"},
+       {},
+       {"MAP SIZE(X,Y)=  86.230290  13.137069\n\nYOUR REQUEST FOR PLOTTING CAN NOT BE HANDLED\n"
+        "SINCE ONE OR MORE DIMENSION EXCEEDS 60 INCHES\nCHANGE SCALE OR OFFSETS TO REDUCE SIZE\n"
+        "HIT ANY KEY TO RETURN TO MAIN MENU"},
+       false,
+       2},
+      {"the map declined", PlanRows{}, PlanKeys{.proceed = "n\n"}, {"MAP SIZE(X,Y)=  15.21  13.14"}, false, 0, false},
+      {"a control file cut short", PlanRows{.rest = {}}, {}, {"FILE C.PLN: ENDS IN THE MIDDLE OF LINE 12"}, false},
+      {"a map too large for HP-GL",
+       PlanRows{.scales = "5000,12000"},
+       {},
+       {"THE PLOT MEASURES 36.14 BY 12.51 INCHES: TOO LARGE FOR HP-GL"},
+       false},
+      {"corners that cannot be projected",
+       PlanRows{.nw = "90,0,0,N,104,50,0,W", .ne = "90,0,0,N,104,47,0,W"},
+       PlanKeys{.projection = "M.PRJ"},
+       {"TRANSFORMATION CANNOT BE COMPUTED AT THE POLES", "Hit any key to continue."},
+       false},
+      {"corners on one point",
+       PlanRows{.nw = "39,0,0,N,104,50,0,W", .se = "39,0,0,N,104,50,0,W", .ne = "39,0,0,N,104,50,0,W"},
+       {},
+       {"THE MAP HAS NO WIDTH OR NO HEIGHT: ITS CORNERS PROJECT ONTO A LINE"},
+       false},
+      {"a disk that fills",
+       PlanRows{},
+       PlanKeys{.disk = "/dev/full\n0,0,10000,8000\n"},
+       {"FILE /dev/full COULD NOT BE WRITTEN: Disk full"},
+       false},
+      {"an X,Y,Z file on a disk that fills",
+       PlanRows{},
+       PlanKeys{.xyz = "Y\n/dev/full\nG\n2\n"},
+       {"FILE /dev/full COULD NOT BE WRITTEN: Disk full"},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove("PLOT.HPG");
+    writeControl(c.rows);
+    Left left;
+    EXPECT_EQ(planAndLook(c.keys.text() + "\n\n\n\n", left), 0) << screens;
+    for (const auto& message : c.messages) EXPECT_NE(screens.find(message), std::string::npos) << message << screens;
+    bool waited = lastScreen().find("Hit any key to continue.") != std::string::npos;
+    EXPECT_EQ(waited, c.key) << lastScreen();
+    EXPECT_FALSE(left.channelOpen);
+    EXPECT_EQ(left.trap, platform::Keyboard::Trap::Off);
+    EXPECT_EQ(left.hangFlag, "N");
+    EXPECT_EQ(left.beeps, c.beeps);
+    EXPECT_EQ(exists("PLOT.HPG"), c.drawn);
+    if (c.drawn) borelib::testing::expectValidHpgl(hpgl());
+  }
+}
+
+// A well whose place cannot be projected is named and left out, never drawn where the
+// well before it stood.
+TEST_F(PlanView, AWellThatCannotBeProjectedIsLeftOut) {
+  // On a sphere, the transverse Mercator cannot take a point 90 degrees from its
+  // central meridian.
+  writeText("S.PRJ", "1\r\n6370\r\n6370\r\n104,48,45,W\r\n1\r\n");
+  qvtest::writeDataBase("DB", {.wells = {{.id = "W-1",
+                                          .latitude = 39.01,
+                                          .longitude = -104.81,
+                                          .topElevation = 5900,
+                                          .totalDepth = 100,
+                                          .beds = {{"A", 0, 100}}},
+                                         {.id = "FAR",
+                                          .latitude = 0,
+                                          .longitude = -14.8125,
+                                          .topElevation = 5900,
+                                          .totalDepth = 100,
+                                          .beds = {{"A", 0, 100}}}}});
+  writeControl(PlanRows{});
+  ASSERT_EQ(planView(PlanKeys{.projection = "S.PRJ", .xyz = "Y\nP.XYZ\nG\n2\n", .after = "\n"}.text()), 0) << screens;
+  // The projection's own message, at the cursor after the pause instruction.
+  EXPECT_NE(screens.find("RETURN TO CONTINUEPOINT PROJECTS INTO I"), std::string::npos) << screens;
+  EXPECT_NE(lastScreen().find("WELL FAR CANNOT BE PROJECTED - LEFT OUT"), std::string::npos) << lastScreen();
+  EXPECT_EQ(qvtest::hpglCircles(hpgl()).size(), 1u);
+  EXPECT_EQ(qvtest::crlfLines(xyzText()).size(), 1u);
+}
+
+// A symbol that the symbol file does not hold is told once, however many wells; the
+// labels are posted all the same.
+TEST_F(PlanView, AMissingSymbolIsToldOnce) {
+  PlanRows rows{.option = "4", .rest = {"2,77,40"}};
+  writeControl(rows);
+  ASSERT_EQ(planView(PlanKeys{.after = "\n"}.text()), 0) << screens;
+  std::string last = lastScreen();
+  std::string text = hpgl();
+  std::size_t first = last.find("SYMBOL 77 IS NOT IN CONFIG8.SYM: THE WELLS ARE POSTED WITHOUT IT");
+  ASSERT_NE(first, std::string::npos) << last;
+  EXPECT_EQ(last.find("SYMBOL 77", first + 1), std::string::npos) << last;
+  EXPECT_EQ(qvtest::hpglCircles(text).size(), 0u);
+  auto w1 = wellPoint(planMapOf(rows), wellNamed("W-1"), 5900);
+  std::string label = labelHpgl(" 300", static_cast<int>(w1[0]) + 40, static_cast<int>(w1[1]) - kLabelHeight / 2);
+  EXPECT_NE(text.find(label), std::string::npos);
+  borelib::testing::expectValidHpgl(text);
+}
+
+// F9 then Q ends the wells after the current one; the braces and tick marks are still
+// offered, and the option ends as always.
+TEST_F(PlanView, FNineThenQStopsTheWells) {
+  std::vector<Well> wells;
+  for (int k = 0; k < 30; ++k)
+    wells.push_back({.id = "W-" + std::to_string(k),
+                     .latitude = 39.001 + 0.001 * k,
+                     .longitude = -104.82,
+                     .topElevation = 5900,
+                     .totalDepth = 100,
+                     .beds = {{"A", 0, 100}}});
+  qvtest::writeDataBase("DB", {.wells = wells});
+  writeControl(PlanRows{});
+  Left left;
+  ASSERT_EQ(planAndLook(PlanKeys{.disk = "PLOT.HPG\n0,0,10000,8000\n" + kF9 + "Q"}.text(), left), 0) << screens;
+  EXPECT_LT(qvtest::hpglCircles(hpgl()).size(), 30u);
+  EXPECT_NE(screens.find("DO YOU WANT INTERNAL TICK MARKS?(y/N): N"), std::string::npos) << screens;
+  EXPECT_FALSE(left.channelOpen);
+  EXPECT_EQ(left.trap, platform::Keyboard::Trap::Off);
+  borelib::testing::expectValidHpgl(hpgl());
+}
+
+// The device answers: "pr" is not built yet and is asked again, as is an answer that
+// is none of them; an empty answer is the screen. On the screen the offsets are 0, so
+// a map that its offsets alone push over 60 inches is drawn there.
+TEST_F(PlanView, TheDeviceAnswersAndTheScreen) {
+  writeControl(PlanRows{.offsets = "50,50"});
+  std::string device;
+  std::vector<std::string> tones;
+  ASSERT_EQ(planView(PlanKeys{.device = "pr\nX\n", .disk = "", .after = "\n\n"}.text(),
+                     [&](SharedState& s) {
+                       device = s.plot.device;
+                       tones = s.pc.speaker.log();
+                     }),
+            0)
+      << screens;
+  EXPECT_EQ(device, "S");
+  EXPECT_NE(screens.find("PLOTTING ONTO A MAP ALREADY ON THE PLOTTER (PR) IS NOT AVAILABLE YET\n"
+                         "SCREEN,PLOTTER,DISK? (S,p,d,pr): ? X\nSCREEN,PLOTTER,DISK? (S,p,d,pr): ?\n"),
+            std::string::npos)
+      << screens;
+  EXPECT_NE(screens.find("MAP SIZE(X,Y)=  14.21  12.14"), std::string::npos) << screens;
+  EXPECT_EQ(tones, std::vector<std::string>{"TONE 1760 6.5"});
+  EXPECT_FALSE(exists("PLOT.HPG"));
+}
+
+// The option through the menu of the program, as a user's scripted run drives it.
+TEST(PlanViewProgram, OptionElevenDrawsFromTheMenu) {
+  auto dir = qvtest::scratchDirForTest();
+  auto old = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  qvtest::writeDataBase("DB", {.wells = planWells()});
+  std::ofstream("DB.BED") << "A,2,0,1,0.05,45\r\nB,3,0,2,0.1,0\r\nC,4,0,0,0,0\r\n";
+  std::ofstream("T.PRJ") << qvtest::kTestProjection;
+  std::ofstream("C.PLN") << PlanRows{.option = "8", .rest = {"2,1,40", "A,B"}}.text();
+  std::filesystem::current_path(old);
+  platform::testing::ProgramOptions options;
+  options.args = {"DB"};
+  options.environment = {"QVFILES=" + std::string(QV_BINARY_DIR) + "/qvfiles", "PATH=/usr/bin:/bin"};
+  options.workingDirectory = dir.string();
+  auto run = platform::testing::runProgramBinary(
+      std::string(QV_BINARY_DIR) + "/qvbore/qvbore",
+      "DB.BED\n11\nT.PRJ\nD\nC.PLN\n\nY\nP.XYZ\nC\n2\nPLOT.HPG\n0,0,10000,8000\nY\nY\n0,1,0\n13\n", options);
+  ASSERT_EQ(run.status, 0) << run.errors << run.lastScreen();
+  EXPECT_EQ(run.screens.find("THIS OPTION IS NOT AVAILABLE YET"), std::string::npos);
+  std::string text = platform::readWholeFile((dir / "PLOT.HPG").string());
+  borelib::testing::expectValidHpgl(text);
+  // The contacts of W-1, W-2 (two) and W-4.
+  EXPECT_EQ(qvtest::hpglCircles(text).size(), 4u);
+  auto lines = qvtest::crlfLines(platform::readWholeFile((dir / "P.XYZ").string()));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(qvtest::csvFields(lines[1])[0], "W-2         ");
+  EXPECT_EQ(qvtest::csvFields(lines[1]).size(), 4u);
 }
 
 }  // namespace
