@@ -16,7 +16,10 @@ namespace {
 constexpr int kBraceSymbol = 50;
 constexpr int kTickSymbol = 9;
 constexpr float kFrameSymbolScale = 100;
-constexpr int kFramePen = 1;
+// Braces and tick marks are drawn in pen 1; on the screen, whose colour 1 is a dark
+// blue that hardly shows on black, in the light grey of the section frames.
+constexpr int kPlotterFramePen = 1;
+constexpr int kScreenFramePen = 7;
 constexpr float kQuarterTurn = -1.5707963268f;
 // A node this close to a window corner, in inches both ways, stands on the brace.
 constexpr double kCornerTolerance = 0.0001;
@@ -25,6 +28,8 @@ constexpr double kLongitudeAllowance = 0.00002;
 constexpr float kLongestLabel = 13;
 
 const qvcommon::PlotUnits kMapUnits{};
+
+int framePen(std::string_view device) { return borelib::isScreen(device) ? kScreenFramePen : kPlotterFramePen; }
 
 // The farthest the symbol's strokes and label reach from its reference point, in
 // device units at the scale; 0 when the table does not hold it.
@@ -127,7 +132,7 @@ bool drawCornerBraces(SharedState& state, const PlanMap& map) {
   platform::Pc& pc = state.pc;
   const std::string& device = state.plot.device;
   state.plot.screenLineStyle = borelib::selectLineType(pc, device, 0, state.lineTypes);
-  int colour = borelib::selectPen(pc, device, kFramePen);
+  int colour = borelib::selectPen(pc, device, framePen(device));
   for (std::size_t k = 0; k < 4; ++k) {
     std::int32_t x = borelib::deviceX(state.plot, static_cast<float>(map.inchesX(map.cornerFeet[k][0])));
     std::int32_t y = borelib::deviceY(state.plot, static_cast<float>(map.inchesY(map.cornerFeet[k][1])));
@@ -168,7 +173,7 @@ TickOutcome drawGraticule(SharedState& state, const PlanMap& map, const TickNode
                           const std::function<bool()>& stop, LatLon& node) {
   platform::Pc& pc = state.pc;
   const std::string& device = state.plot.device;
-  int colour = borelib::selectPen(pc, device, kFramePen);
+  int colour = borelib::selectPen(pc, device, framePen(device));
   state.plot.screenLineStyle = borelib::selectLineType(pc, device, 0, state.lineTypes);
   const borelib::PlotWindow& w = map.window;
   auto onCorner = [&](double x, double y) {

@@ -73,7 +73,7 @@ std::string mapSizeLine(const MapSize& size);
 DeviceBox planExtent(const SharedState& state, const borelib::PlotSettings& plot, const PlanMap& map,
                      const PlanControl& control);
 
-// Symbol 50 in pen 1 at the four corners, NW upright and each following corner a
+// Symbol 50 in pen 1 (7 on the screen) at the four corners, NW upright and each following corner a
 // quarter turn further counter-clockwise. False when the table has no symbol 50.
 bool drawCornerBraces(SharedState& state, const PlanMap& map);
 
@@ -110,7 +110,7 @@ enum class TickOutcome {
   NoSymbol,      // the tick symbol 9 is not in the table
 };
 
-// Symbol 9 in pen 1 at every node inside the window, but those within 0.0001 inch of
+// Symbol 9 in pen 1 (7 on the screen) at every node inside the window, but those within 0.0001 inch of
 // a window corner when the braces stand there. After each node, stop is asked whether
 // the user stopped the drawing. On NotProjected, node tells which.
 TickOutcome drawGraticule(SharedState& state, const PlanMap& map, const TickNodes& nodes, bool braces,

@@ -52,7 +52,7 @@ struct PlanKeys {
   std::string disk = "PLOT.HPG\n0,0,10000,8000\n";
   std::string braces = "N\n";
   std::string ticks = "N\n";
-  std::string after;
+  std::string after = "";
 
   std::string text() const {
     return projection + "\n" + device + "\n" + control + "\n" + proceed + xyz + disk + braces + ticks + after;
