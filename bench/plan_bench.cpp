@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/plot_bench_support.h"
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
 #include "borelib/screen_config.h"
@@ -32,7 +33,6 @@ namespace fs = std::filesystem;
 
 const long kWellCounts[] = {1000, 10000, 100000};
 
-fs::path benchDir;
 // The bytes the plot and its X,Y,Z file came to, by number of wells.
 std::map<long, double> plotBytes;
 
@@ -41,7 +41,7 @@ std::string dataBaseName(long wells) { return "W" + std::to_string(wells); }
 void writeDataBase(long wells) {
   platform::FileChannels files;
   biolib::DataBase db(files);
-  db.openDataBase((benchDir / dataBaseName(wells)).string());
+  db.openDataBase(dataBaseName(wells));
   biolib::DataBaseHeader header;
   header.headerWord2 = 1;
   header.variableCount = 3;
@@ -74,32 +74,21 @@ void writeDataBase(long wells) {
 
 void writeFiles() {
   for (long wells : kWellCounts) writeDataBase(wells);
-  std::ofstream(benchDir / "B.BED", std::ios::binary)
+  std::ofstream(fs::path(".") / "B.BED", std::ios::binary)
       << "ALLUVIUM,1,0,0,0,0\r\nSHALE-U,2,0,0,0,0\r\nSANDST-A,3,0,1,0.05,45\r\nSHALE-B,4,2,1,0.06,0\r\n"
          "LIMESTON,6,0,2,0.06,0\r\n";
-  std::ofstream(benchDir / "B.PRJ", std::ios::binary) << "1\r\n6378.2064\r\n6356.5838\r\n104,52,30,W\r\n0.9996\r\n";
+  std::ofstream(fs::path(".") / "B.PRJ", std::ios::binary)
+      << "1\r\n6378.2064\r\n6356.5838\r\n104,52,30,W\r\n0.9996\r\n";
   // The sheet at 1:36000, about 24 by 30 inches.
-  std::ofstream(benchDir / "B.PLN", std::ios::binary)
+  std::ofstream(fs::path(".") / "B.PLN", std::ios::binary)
       << "7\r\n39,15,0,N,105,0,0,W\r\n39,0,0,N,105,0,0,W\r\n39,0,0,N,104,45,0,W\r\n39,15,0,N,104,45,0,W\r\n"
          "36000,36000\r\n0.5,0.5\r\nN\r\n4,4\r\n0.05,0.075\r\nNOSTRAT,,0\r\n2,14,30\r\nSANDST-A,\"\"\r\n";
 }
 
 // The whole option on scripted keys, as a user answers it.
 void plotOnce(long wells) {
-  auto pc = platform::makeScriptedPc("B.PRJ\nD\nB.PLN\n\nY\nB.XYZ\nG\n2\nB.HPG\n0,0,40000,40000\nN\nN\n");
-  pc->run(
-      [wells](platform::Pc& p) {
-        qvbore::SharedState state(p);
-        state.qvDir = std::string(QV_BINARY_DIR) + "/qvfiles/";
-        borelib::screenConfigFor("VGAC", state.screen);
-        for (std::size_t k = 0; k < state.lineTypes.size(); ++k)
-          state.lineTypes[k] = {static_cast<std::int16_t>(k % 6 + 1), 1, 0};
-        p.files.open(5, "B.BED", platform::FileMode::Input);
-        qvcommon::readBedIdentifiers(p.files, 5, state.bedIds);
-        borelib::loadSymbolFile(p, state.qvDir, state.symbols);
-        qvbore::plotPlanView(state, dataBaseName(wells));
-      },
-      nullptr);
+  plotbench::runOption("B.PRJ\nD\nB.PLN\n\nY\nB.XYZ\nG\n2\nB.HPG\n0,0,40000,40000\nN\nN\n", "B.BED",
+                       [wells](qvbore::SharedState& state) { qvbore::plotPlanView(state, dataBaseName(wells)); });
 }
 
 double writtenBytes() { return static_cast<double>(fs::file_size("B.HPG") + fs::file_size("B.XYZ")); }
@@ -111,17 +100,11 @@ void BM_PlanView(benchmark::State& state) {
   state.counters["bytes"] = plotBytes[wells];
 }
 
-// As many bytes, made beforehand, written to a file with one buffered write.
+// As many bytes written with one plain buffered write.
 void BM_PlainWrite(benchmark::State& state) {
   long wells = state.range(0);
   if (plotBytes.count(wells) == 0) plotOnce(wells), plotBytes[wells] = writtenBytes();
-  const std::string bytes(static_cast<std::size_t>(plotBytes[wells]), 'P');
-  for (auto _ : state) {
-    std::FILE* f = std::fopen("PLAIN.TXT", "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  plotbench::plainWrite(state, plotBytes[wells]);
 }
 
 BENCHMARK(BM_PlanView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -129,46 +112,20 @@ BENCHMARK(BM_PlainWrite)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 
 // The console report, then per number of wells the time per well and the plot's time
 // over the plain write's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // A single run, or the median of repeated ones.
-    for (const auto& run : runs) {
-      if (run.aggregate_name.empty() || run.aggregate_name == "median")
-        seconds_[run.run_name.str()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
+void summary(const plotbench::SummaryReporter::Times& times) {
+  for (long wells : kWellCounts) {
+    std::string n = "/" + std::to_string(wells);
+    auto plot = times.find("BM_PlanView" + n), plain = times.find("BM_PlainWrite" + n);
+    if (plot == times.end() || plain == times.end()) continue;
+    std::printf("%6ld wells: %.0f bytes, %.2f microseconds a well, %.1f times the plain write of as many bytes\n",
+                wells, plotBytes[wells], plot->second * 1000 / static_cast<double>(wells),
+                plot->second / plain->second);
   }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (long wells : kWellCounts) {
-      std::string n = "/" + std::to_string(wells);
-      auto plot = seconds_.find("BM_PlanView" + n), plain = seconds_.find("BM_PlainWrite" + n);
-      if (plot == seconds_.end() || plain == seconds_.end()) continue;
-      std::printf("%6ld wells: %.0f bytes, %.2f microseconds a well, %.1f times the plain write of as many bytes\n",
-                  wells, plotBytes[wells], plot->second * 1000 / static_cast<double>(wells),
-                  plot->second / plain->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchDir = fs::temp_directory_path() / "qv_plan_bench";
-  fs::remove_all(benchDir);
-  fs::create_directories(benchDir);
-  auto old = fs::current_path();
-  fs::current_path(benchDir);
-  writeFiles();
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  fs::current_path(old);
-  fs::remove_all(benchDir);
-  return 0;
+  plotbench::SummaryReporter reporter(summary);
+  return plotbench::runInScratchFolder(argc, argv, "qv_plan_bench", writeFiles, reporter);
 }
