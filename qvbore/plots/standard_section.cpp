@@ -138,10 +138,6 @@ class StandardSection {
       auto refusal = readSectionWellList(pc_, kSectionListInputChannel, control_.listFile, list_);
       for (const auto& line : refusal) session_->say(line);
       if (!refusal.empty()) return false;
-      if (!(list_.sectionLength > 0)) {
-        session_->say("FILE " + control_.listFile + ": THE SECTION LENGTH IS 0 OR LESS");
-        return false;
-      }
       lengthInches_ = list_.sectionLength;
     } else {
       auto start = projectToFeet(state_, control_.start.latitude, control_.start.longitude);
