@@ -23,7 +23,6 @@
 #include "qvcommon/checked_items.h"
 #include "qvcommon/console.h"
 #include "qvcommon/failure_report.h"
-#include "qvcommon/guarded.h"
 
 namespace qvbore {
 namespace {
@@ -112,17 +111,7 @@ class StandardSection {
 
   // Asks for a control file until one opens on channel 1; there is no way back.
   std::string openControlFile(std::string_view prompt) {
-    for (;;) {
-      std::string name = qvcommon::inputString(pc_, 0, 0, prompt, "", true);
-      qvcommon::guarded(
-          state_.errorFlag, [&] { pc_.files.open(kSectionControlChannel, name, platform::FileMode::Input); },
-          [&](int) {
-            pc_.screen.line("AN ERROR HAS OCCURRED IN OPEN OF PLOT CONTROL FILE " + name);
-            pc_.screen.line("RETURNING TO ALLOW RE-ENTRY.");
-            return 1;
-          });
-      if (state_.errorFlag == 0) return name;
-    }
+    return openSectionControlFile(state_, [&] { return qvcommon::inputString(pc_, 0, 0, prompt, "", true); });
   }
 
   bool refuseIf(const std::optional<std::string>& refusal) {
