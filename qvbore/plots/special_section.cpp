@@ -11,84 +11,32 @@
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
 #include "borelib/clipping.h"
-#include "borelib/device.h"
-#include "borelib/font_selection.h"
-#include "platform/error.h"
-#include "qvbore/option_data_base.h"
 #include "qvbore/options.h"
-#include "qvbore/plots/plot_device.h"
 #include "qvbore/plots/section_column.h"
 #include "qvbore/plots/section_connections.h"
-#include "qvbore/plots/section_control.h"
-#include "qvbore/plots/section_frame.h"
-#include "qvbore/plots/section_geometry.h"
+#include "qvbore/plots/section_plot.h"
 #include "qvbore/plots/section_well_list.h"
 #include "qvcommon/checked_items.h"
 #include "qvcommon/console.h"
-#include "qvcommon/failure_report.h"
 
 namespace qvbore {
 namespace {
 
-class SpecialSection {
+class SpecialSection : public SectionPlot {
  public:
-  SpecialSection(SharedState& state, const std::string& dataBaseName)
-      : state_(state), pc_(state.pc), s_(state.section), dataBaseName_(dataBaseName), db_(state.pc.files) {}
-
-  void run() {
-    PlotSession session(state_);
-    session_ = &session;
-    try {
-      draw();
-    } catch (const platform::BasicError& e) {
-      session.say("THE PLOT CANNOT GO ON: " + qvcommon::failureText(e));
-    }
-    session.finish();
-  }
+  using SectionPlot::SectionPlot;
 
  private:
-  void draw() {
-    // On the screen a frame in bright white, so the joins in it stand out from the
-    // standard view's.
-    s_.screenFramePen = 15;
-    s_.plotterFramePen = 1;
-    state_.plot.device.clear();
-    state_.plot.screenLineStyle = 0;
-    int currentFont = -1;
-
-    if (!openForOption(state_, db_, dataBaseName_, Access::Read, header_)) return;
-    pc_.screen.clear();
-    state_.plot.device = askPlotDevice(state_, kSectionDevicePrompt, kSectionDevices);
-    int wantedFont = 0;
-    borelib::selectFont(pc_, state_.qvDir, currentFont, wantedFont, state_.font, state_.errorFlag,
-                        session_->messageRow());
-
+  void draw() override {
+    // On the screen the frame, the identifiers and the lines are bright white.
+    if (!start(15)) return;
+    askDevice();
     if (!readControlFile() || !readList()) return;
-    const float length = list_.sectionLength;
-    state_.plot.window = sectionWindow(s_, length, control_.baseElevation);
-    auto extent = [&](const borelib::PlotSettings& plot) {
-      return sectionExtent(state_, plot, frame_, length, control_.legendFlag == "Y");
-    };
-    PlotterRequest request{control_.rotateFlag, control_.penVelocity, control_.penForce};
-    if (setUpPlotDevice(state_, *session_, request, extent) != DeviceSetUp::Ready) return;
-
-    frame_.colour = selectFramePen();
-    state_.plot.screenLineStyle = borelib::selectLineType(pc_, state_.plot.device, 0, state_.lineTypes);
-    if (control_.legendFlag == "Y") {
-      s_.textAngle = 0;
-      drawSectionLegend(state_);
-    }
+    if (!setUpDevice(list_.sectionLength)) return;
+    drawLegendAndLeftAxis();
     // The whole frame before the wells: the section's length is known from the list.
-    drawLeftAxis(state_, frame_);
-    drawBaseLineAndRightAxis(state_, frame_, s_.xOffset + length);
-
-    // Columns and joins carry the x offset in their x.
-    state_.plot.placement.xOffset = 0;
-    state_.plot.placement.yOffset = s_.yOffset;
-    s_.columnX = s_.xOffset;
-    s_.halfColumnWidth = 0.5f * s_.columnWidth;
-    s_.textAngle = 90;
-    session_->offerPause();
+    drawBaseLineAndRightAxis(state_, frame_, s_.xOffset + list_.sectionLength);
+    startColumns();
     if (connectType_ == "L")
       drawWithLines();
     else
@@ -104,14 +52,7 @@ class SpecialSection {
           qvcommon::upperCase(qvcommon::inputString(pc_, 0, 0, "ENTER CONNECT TYPE LINE OR FILL?(l/F): ", "F", true));
       return typed;
     });
-    std::optional<std::string> refusal = readSectionControl(state_, name, SectionView::Special, control_);
-    for (const auto& warning : control_.warnings) session_->say(warning);
-    if (refusal) {
-      session_->say(*refusal);
-      return false;
-    }
-    frame_ = {control_.baseElevation, control_.tickInterval, control_.labelHeight, 0};
-    return true;
+    return readControl(name, SectionView::Special);
   }
 
   bool readList() {
@@ -120,8 +61,6 @@ class SpecialSection {
     for (const auto& line : refusal) session_->say(line);
     return refusal.empty();
   }
-
-  int selectFramePen() { return borelib::selectPen(pc_, state_.plot.device, s_.framePen(state_.plot.device)); }
 
   // Lines: one pass; F9 is looked at after every well from the second well read on,
   // drawn or not.
@@ -246,17 +185,8 @@ class SpecialSection {
     selectFramePen();
   }
 
-  SharedState& state_;
-  platform::Pc& pc_;
-  SectionSettings& s_;
-  const std::string& dataBaseName_;
-  biolib::DataBase db_;
-  biolib::DataBaseHeader header_;
-  PlotSession* session_ = nullptr;
   std::string plotWells_;
   std::string connectType_;
-  SectionControl control_;
-  SectionFrame frame_;
   SectionWellList list_;
 };
 
