@@ -379,6 +379,8 @@ TEST_F(SpecialSection, EveryWayOutClosesTheOption) {
       {"a section too large for HP-GL",
        ControlRows{.type = "3", .elevations = "0,6000,100,50,0.2", .datum = "A,,5800", .rest = {"S.LST"}},
        specialDiskKeys("C.SEC", "Y", "F", "\n"), "INCHES: TOO LARGE FOR HP-GL", false},
+      {"a disk file that cannot be written", ControlRows{.type = "3", .rest = {"S.LST"}},
+       "D\nC.SEC\nY\nL\n/dev/full\n0,0,10000,8000\n\n", "FILE /dev/full COULD NOT BE WRITTEN: Disk full", false},
       // The identifier of a well a thousand inches above the frame cannot be written.
       {"an error while drawing", ControlRows{.type = "3", .rest = {"HIGH.LST"}},
        specialDiskKeys("C.SEC", "Y", "L", "\n"), "THE PLOT CANNOT GO ON: Overflow", true},
