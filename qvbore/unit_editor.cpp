@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "biolib/bed_variables.h"
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
 #include "projlib/angles.h"
-#include "qvbore/bed_variables.h"
 #include "qvbore/option_data_base.h"
 #include "qvbore/options.h"
 #include "qvcommon/console.h"
@@ -270,7 +270,7 @@ class UnitEditor {
     }
     if (n == 0) return;
     screen_.locate(kVariablesRow, 1);
-    askBedVariables(pc_, n, beds_.bedValues[b], false);
+    biolib::askBedVariables(pc_, n, beds_.bedValues[b], false);
   }
 
   void changeBed(int record) {
@@ -318,7 +318,8 @@ class UnitEditor {
     well.wellId = state_.currentWellId;
     well.latitude = state_.currentLatitude;
     well.longitude = state_.currentLongitude;
-    return biolib::writeWellBack(db_, header_, record_, well, storedCount_, beds_, count_);
+    return biolib::writeWellBack(db_, header_, record_, well, storedCount_, beds_, count_) ==
+           biolib::WellWritten::Appended;
   }
 
   SharedState& state_;
