@@ -80,7 +80,8 @@ class UnitEditor {
     for (float i = 1; i <= header_.wellCount; ++i) {
       biolib::WellRecord well = db_.readWell(i + 1);
       if (well.wellId != id || !(well.firstBedRecord > 0)) continue;
-      state_.hangFlag = "N";
+      // Assigned as a string object: g++ 12 warns wrongly about a copy of the literal here.
+      state_.hangFlag = std::string("N");
       try {
         page_.open(well);
       } catch (const biolib::BadBedRun& bad) {
@@ -123,14 +124,11 @@ class UnitEditor {
   }
 
   // A latitude or longitude typed as degrees, minutes, seconds and a hemisphere letter
-  // at the cursor; an empty letter is the one given.
+  // at the cursor; an empty letter is the one given, any other letter is told and
+  // takes the sign of the last valid one.
   double askAngle(std::string_view prompt, const char* emptyLetter) {
-    static constexpr qvcommon::ItemKind kKinds[] = {qvcommon::ItemKind::Number, qvcommon::ItemKind::Number,
-                                                    qvcommon::ItemKind::Number, qvcommon::ItemKind::String};
-    auto items = qvcommon::inputItems(pc_, prompt, kKinds, false);
-    std::string letter = qvcommon::upperCase(items[3].text);
-    if (letter.empty()) letter = emptyLetter;
-    return projlib::dmsToDegrees(state_.dmsSign, screen_, letter, items[0].number, items[1].number, items[2].number);
+    projlib::DmsAnswer a = projlib::inputDms(pc_, prompt, emptyLetter);
+    return projlib::dmsToDegrees(state_.dmsSign, screen_, a.hemisphere, a.degrees, a.minutes, a.seconds);
   }
 
   SharedState& state_;
