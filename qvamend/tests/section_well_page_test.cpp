@@ -329,19 +329,17 @@ TEST_F(SectionWellPage, ARefusedRequestChangesNothingAndIsShownUntilTheNextComma
   }
 }
 
-// A well record of a test well with three beds, decoded by hand.
-std::vector<std::uint8_t> wellBytes(const std::string& id, float topElevation, float first, float last) {
-  return RecordBytes()
-      .text(id, 12)
-      .single(topElevation)
-      .single(30)
-      .single(first)
-      .single(last)
-      .dbl(40)
-      .dbl(-105)
-      .single(0)
-      .single(90)
-      .get();
+// The record bytes of a test well at 40 N, 105 W, assembled by hand.
+std::vector<std::uint8_t> wellBytes(const std::string& id, float topElevation, float totalDepth, float first,
+                                    float last) {
+  return qvtest::wellRecordBytes({.wellId = id,
+                                  .topElevation = topElevation,
+                                  .totalDepth = totalDepth,
+                                  .firstBedRecord = first,
+                                  .lastBedRecord = last,
+                                  .latitude = 40,
+                                  .longitude = -105,
+                                  .plunge = 90});
 }
 std::vector<std::uint8_t> bedBytesOf(const Bed& b) {
   RecordBytes r;
@@ -376,7 +374,7 @@ TEST_F(SectionWellPage, AWellThatDidNotGrowIsRewrittenInPlace) {
     ASSERT_EQ(newIndex.size(), index.size()) << c.name;
     ASSERT_EQ(newBeds.size(), bedsBefore.size()) << c.name;
     EXPECT_EQ(recordBytes(newIndex, 52, 1, 1, 28), headerBytes(2, 10)) << c.name;
-    EXPECT_EQ(recordBytes(newIndex, 52, 2, 1, 52), wellBytes("W-1", c.topElevation, 6, c.last)) << c.name;
+    EXPECT_EQ(recordBytes(newIndex, 52, 2, 1, 52), wellBytes("W-1", c.topElevation, 30, 6, c.last)) << c.name;
     EXPECT_EQ(recordBytes(newIndex, 52, 3, 1, 52), recordBytes(index, 52, 3, 1, 52)) << c.name;
     for (int r = 6; r <= 8; ++r)
       EXPECT_EQ(recordBytes(newBeds, 36, r, 1, 36), bedBytesOf(c.beds[static_cast<std::size_t>(r - 6)]))
@@ -397,9 +395,9 @@ TEST_F(SectionWellPage, AWellThatGrewIsAppendedAfterItsNewRunAndItsOldRecordMark
   ASSERT_EQ(newIndex.size(), index.size() + 52);
   ASSERT_EQ(newBeds.size(), bedsBefore.size() + 4 * 36);
   EXPECT_EQ(recordBytes(newIndex, 52, 1, 1, 28), headerBytes(3, 14));
-  EXPECT_EQ(recordBytes(newIndex, 52, 2, 1, 52), wellBytes("", 1000, -6, -8));
+  EXPECT_EQ(recordBytes(newIndex, 52, 2, 1, 52), wellBytes("", 1000, 30, -6, -8));
   EXPECT_EQ(recordBytes(newIndex, 52, 3, 1, 52), recordBytes(index, 52, 3, 1, 52));
-  EXPECT_EQ(recordBytes(newIndex, 52, 4, 1, 52), wellBytes("W-1", 1000, 11, 14));
+  EXPECT_EQ(recordBytes(newIndex, 52, 4, 1, 52), wellBytes("W-1", 1000, 30, 11, 14));
   EXPECT_EQ(recordBytes(newBeds, 36, 1, 1, 36 * 10), recordBytes(bedsBefore, 36, 1, 1, 36 * 10));
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(recordBytes(newBeds, 36, 10 + k, 1, 36), bedBytesOf(bed(k))) << k;
   EXPECT_EQ(recordBytes(newBeds, 36, 14, 1, 36), bedBytesOf({"LS", 30, 40, {1, 2}}));
@@ -417,33 +415,9 @@ TEST_F(SectionWellPage, AWellWithoutARunKeepsItsRecord) {
   };
   const Case cases[] = {
       // Its first beds: a run after the last bed, in its own record.
-      {"a bed inserted", "I0\nSS\n\n5\n1,1\nX",
-       RecordBytes()
-           .text("G", 12)
-           .single(1000)
-           .single(0)
-           .single(9)
-           .single(9)
-           .dbl(40)
-           .dbl(-105)
-           .single(0)
-           .single(90)
-           .get(),
-       9},
+      {"a bed inserted", "I0\nSS\n\n5\n1,1\nX", wellBytes("G", 1000, 0, 9, 9), 9},
       // A new top elevation: in place, the pointers kept at 0 and 0.
-      {"header changed", "C0\n\n40,0,0,N\n105,0,0,W\n1200\n\n\n\nX",
-       RecordBytes()
-           .text("G", 12)
-           .single(1200)
-           .single(0)
-           .single(0)
-           .single(0)
-           .dbl(40)
-           .dbl(-105)
-           .single(0)
-           .single(90)
-           .get(),
-       8},
+      {"header changed", "C0\n\n40,0,0,N\n105,0,0,W\n1200\n\n\n\nX", wellBytes("G", 1200, 0, 0, 0), 8},
   };
   for (const auto& c : cases) {
     makeDataBase({well("W-1", 3), well("G", 0)});
