@@ -123,7 +123,8 @@ std::optional<Key> ScriptedBackend::decode(bool wait) {
       int n = 0;
       for (char p : params) {
         if (p == ';') break;
-        if (p >= '0' && p <= '9') n = n * 10 + (p - '0');
+        // No key has a number of three digits: a longer one stops growing there.
+        if (p >= '0' && p <= '9' && n < 100) n = n * 10 + (p - '0');
       }
       key = tildeKey(n);
     } else {

@@ -38,6 +38,8 @@ TEST(ScriptedKeys, BytesAndEscapeSequencesBecomePcKeys) {
       {"\x1bx", {keys::Escape, "x"}},
       {"\x1b", {keys::Escape}},
       {"\x1b[99~z", {"z"}},  // an unknown sequence is no key
+      {"\x1b[099999999999999999999~z", {"z"}},  // however long its number
+      {"\x1b[00000000000020~", {keys::F9}},
   };
   for (const auto& c : cases) EXPECT_EQ(allKeys(c.input), c.keys) << c.input;
 }
