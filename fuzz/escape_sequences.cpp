@@ -1,0 +1,36 @@
+// The scripted back end's keys: every byte of the input is a key, and the escape
+// sequences of an xterm stand for the function, cursor and editing keys. The keys
+// are taken the two ways the programs take them, waiting (with the F9 trap on, as a
+// long listing holds it) and polling, and typed as the lines of prompts.
+#include "fuzz/support.h"
+#include "platform/keyboard.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string keys(fuzz::asText(data, size));
+  {
+    auto pc = fuzz::scriptedPc(keys);
+    int presses = 0;
+    pc->keyboard.bindTrap([&] { ++presses; });
+    platform::TrapScope trap(pc->keyboard, platform::Keyboard::Trap::On);
+    try {
+      for (;;) {
+        pc->keyboard.wait();
+        pc->keyboard.checkEvents();
+      }
+    } catch (const platform::EndOfInput&) {
+    }
+  }
+  {
+    auto pc = fuzz::scriptedPc(keys);
+    while (pc->keyboard.poll()) {
+    }
+  }
+  {
+    auto pc = fuzz::scriptedPc(keys);
+    try {
+      for (;;) pc->keyboard.readLine(pc->screen);
+    } catch (const platform::EndOfInput&) {
+    }
+  }
+  return 0;
+}
