@@ -8,6 +8,7 @@
 #include "borelib/clipping.h"
 #include "borelib/device.h"
 #include "borelib/symbols.h"
+#include "platform/graphics_screen.h"
 #include "qvcommon/text_items.h"
 
 namespace borelib {
@@ -138,6 +139,21 @@ void fillPolygonDevice(platform::Pc& pc, std::string_view device, std::span<cons
   auto [low, high] = yRange(y.first(n));
   float lineY = low + 4;
   long line = 0;
+  // On the screen the lines above and below the viewport are not tried: a polygon
+  // far taller than the screen would take millions of them. The lines kept are those
+  // the whole fill would draw there, in the same directions.
+  if (device == "S" && pc.video.graphicsOn()) {
+    const platform::GraphicsScreen& g = pc.video.picture();
+    const int rows = g.viewportBottom() - g.viewportTop();
+    const double top = g.fromPixelY(-1), bottom = g.fromPixelY(rows + 1);
+    const double visibleLow = std::min(top, bottom), visibleHigh = std::max(top, bottom);
+    if (lineY < visibleLow) {
+      const double skipped = std::floor((visibleLow - lineY) / 8);
+      lineY = static_cast<float>(lineY + 8 * skipped);
+      line = static_cast<long>(std::fmod(skipped, 2));  // the parity sets the direction
+    }
+    if (high > visibleHigh) high = static_cast<float>(visibleHigh);
+  }
   Intersections xs;
   int count = 0;
   do {

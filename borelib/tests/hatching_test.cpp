@@ -220,5 +220,38 @@ TEST(FillPolygonWithSymbols, PutsSymbolsAlongOddLinesInsideThePolygon) {
   EXPECT_TRUE(turned);
 }
 
+TEST(FillPolygonDevice, OnTheScreenDrawsOnlyTheLinesThatCanBeSeen) {
+  // A window of 7620 by 5715 plotter units on the viewport's 451 rows, and polygons
+  // far taller than it: the lines of the fill above and below the screen are not
+  // tried, and those on it are the ones the whole fill draws there, in the same
+  // directions.
+  auto picture = [](const Polygon& p) {
+    auto pc = platform::makeScriptedPc("");
+    pc->video.setMode(12);
+    pc->video.picture().setViewport(10, 10, 610, 460);
+    pc->video.picture().setWindow(-3810, -2857.5, 3810, 2857.5);
+    const auto& g = pc->video.picture();
+    const std::uint64_t before = g.version();
+    fillPolygonDevice(*pc, "S", p.x, p.y, 15);
+    // The picture, then the number of drawing operations: two a line tried.
+    std::vector<std::uint64_t> pixels;
+    for (int y = 0; y < g.height(); ++y)
+      for (int x = 0; x < g.width(); ++x) pixels.push_back(g.pixel(x, y));
+    pixels.push_back(g.version() - before);
+    return pixels;
+  };
+  // Twelve million units below the screen and as many above it, 3 million lines; and
+  // the same fill begun 1.5 million lines later and ended just above the screen.
+  const Polygon tall{{-1000, 1000, 1000, -1000, -1000}, {-12e6f, -12e6f, 12e6f, 12e6f, -12e6f}};
+  const Polygon cut{{-1000, 1000, 1000, -1000, -1000}, {-4000, -4000, 4000, 4000, -4000}};
+  ASSERT_EQ(std::fmod(-4000.0 - -12e6, 16), 0);
+  std::vector<std::uint64_t> seen = picture(tall);
+  EXPECT_EQ(seen, picture(cut));
+  EXPECT_LT(seen.back(), 2000u);
+  // Every row of the viewport is filled in the middle of the screen, nothing above or below it.
+  for (int y = 0; y < 480; ++y)
+    EXPECT_EQ(seen[static_cast<std::size_t>(y * 640 + 310)], y >= 10 && y <= 460 ? 15u : 0u) << y;
+}
+
 }  // namespace
 }  // namespace borelib
