@@ -139,20 +139,25 @@ void fillPolygonDevice(platform::Pc& pc, std::string_view device, std::span<cons
   auto [low, high] = yRange(y.first(n));
   float lineY = low + 4;
   long line = 0;
-  // On the screen the lines above and below the viewport are not tried: a polygon
-  // far taller than the screen would take millions of them. The lines kept are those
-  // the whole fill would draw there, in the same directions.
+  // On the screen the fill is drawn only where the viewport shows it (with a margin
+  // of two pixels and a device unit, which the rounding to device units cannot
+  // cross): a polygon far larger than the screen would otherwise take millions of
+  // lines, each tens of thousands of pixels long. The lines kept are those the whole
+  // fill would draw there, in the same directions, with the same pixels.
+  float left = -INFINITY, right = INFINITY;
   if (device == "S" && pc.video.graphicsOn()) {
     const platform::GraphicsScreen& g = pc.video.picture();
-    const int rows = g.viewportBottom() - g.viewportTop();
-    const double top = g.fromPixelY(-1), bottom = g.fromPixelY(rows + 1);
-    const double visibleLow = std::min(top, bottom), visibleHigh = std::max(top, bottom);
-    if (lineY < visibleLow) {
-      const double skipped = std::floor((visibleLow - lineY) / 8);
+    const int columns = g.viewportRight() - g.viewportLeft(), rows = g.viewportBottom() - g.viewportTop();
+    const auto [visibleLeft, visibleRight] = std::minmax({g.fromPixelX(-2), g.fromPixelX(columns + 2)});
+    const auto [visibleLow, visibleHigh] = std::minmax({g.fromPixelY(rows + 2), g.fromPixelY(-2)});
+    left = static_cast<float>(visibleLeft - 1);
+    right = static_cast<float>(visibleRight + 1);
+    if (lineY < visibleLow - 1) {
+      const double skipped = std::floor((visibleLow - 1 - lineY) / 8);
       lineY = static_cast<float>(lineY + 8 * skipped);
       line = static_cast<long>(std::fmod(skipped, 2));  // the parity sets the direction
     }
-    if (high > visibleHigh) high = static_cast<float>(visibleHigh);
+    high = std::min(high, static_cast<float>(visibleHigh + 1));
   }
   Intersections xs;
   int count = 0;
@@ -160,8 +165,8 @@ void fillPolygonDevice(platform::Pc& pc, std::string_view device, std::span<cons
     ++line;
     if (!scanLineIntersections(pc, lineY, x.first(n), y.first(n), xs, count)) return;
     forEachPiece(xs, count, line, [&](float xa, float xb) {
-      penMove(pc, device, nint(xa), nint(lineY), colour);
-      penDraw(pc, device, nint(xb), nint(lineY), colour, 0);
+      penMove(pc, device, nint(std::clamp(xa, left, right)), nint(lineY), colour);
+      penDraw(pc, device, nint(std::clamp(xb, left, right)), nint(lineY), colour, 0);
     });
     const float next = lineY + 8;
     if (!(next > lineY)) return;
