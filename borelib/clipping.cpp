@@ -33,11 +33,10 @@ int regionCode(float x, float y, const PlotWindow& w) {
   return code;
 }
 
-void drawClippedPolyline(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device,
-                         std::span<const float> x, std::span<const float> y, float xOffset, float yOffset,
-                         float originX, float originY, const PlotWindow& w, int colour, int style) {
-  auto deviceX = [&](float v) { return qvcommon::toPlotUnits(units, v + xOffset, originX); };
-  auto deviceY = [&](float v) { return qvcommon::toPlotUnits(units, v + yOffset, originY); };
+void drawClippedPolyline(platform::Pc& pc, const PlotSettings& plot, std::span<const float> x, std::span<const float> y,
+                         int colour) {
+  const PlotWindow& w = plot.window;
+  const std::string_view device = plot.device;
   // The end of the previous segment; far off, so the first visible segment moves.
   Point last{-1E+23f, -1E+23f};
   std::size_t count = std::min(x.size(), y.size());
@@ -74,8 +73,8 @@ void drawClippedPolyline(platform::Pc& pc, const qvcommon::PlotUnits& units, std
     }
     if (visible) {
       if (reversed) std::swap(a, b);
-      if (a.x != last.x || a.y != last.y) penMove(pc, device, deviceX(a.x), deviceY(a.y), colour);
-      penDraw(pc, device, deviceX(b.x), deviceY(b.y), colour, style);
+      if (a.x != last.x || a.y != last.y) penMove(pc, device, deviceX(plot, a.x), deviceY(plot, a.y), colour);
+      penDraw(pc, device, deviceX(plot, b.x), deviceY(plot, b.y), colour, plot.screenLineStyle);
     }
     last = b;
   }

@@ -10,9 +10,6 @@
 namespace borelib {
 namespace {
 
-bool isScreen(std::string_view device) { return device == "S"; }
-bool isHpgl(std::string_view device) { return device == "P" || device == "D"; }
-
 void checkHpglRange(std::int32_t v, std::string_view what) {
   if (v < -32768 || v > 32767)
     platform::raise(platform::err::Overflow,
@@ -66,6 +63,14 @@ std::int32_t deviceCoordinate(std::int64_t v) {
   if (v < INT32_MIN || v > INT32_MAX)
     platform::raise(platform::err::Overflow, "device coordinate " + std::to_string(v) + " is beyond 32 bits");
   return static_cast<std::int32_t>(v);
+}
+
+std::int32_t deviceX(const PlotSettings& plot, float x) {
+  return qvcommon::toPlotUnits(plot.units, x + plot.placement.xOffset, plot.placement.origin.x);
+}
+
+std::int32_t deviceY(const PlotSettings& plot, float y) {
+  return qvcommon::toPlotUnits(plot.units, y + plot.placement.yOffset, plot.placement.origin.y);
 }
 
 int screenStyleForPattern(int patternNumber) {

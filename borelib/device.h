@@ -20,6 +20,12 @@ namespace borelib {
 
 inline constexpr int kHpglChannel = qvcommon::kPlotChannel;
 
+// The device codes: the screen; the plotter alone, which answers the set-up's
+// queries; either of the two devices that take HP-GL.
+inline bool isScreen(std::string_view device) { return device == "S"; }
+inline bool isPlotter(std::string_view device) { return device == "P"; }
+inline bool isHpgl(std::string_view device) { return isPlotter(device) || device == "D"; }
+
 // Move without drawing. On the screen the point itself is plotted in the colour
 // (callers pass 0, so the move is not seen) and becomes the current point.
 void penMove(platform::Pc& pc, std::string_view device, std::int32_t x, std::int32_t y, int colour);
@@ -40,6 +46,10 @@ void drawCircle(platform::Pc& pc, std::string_view device, std::int32_t x, std::
 // A device point worked out in 64 bits, as the text and symbol drawing sum their
 // steps: beyond 32 bits it raises Overflow (6) rather than wrap back onto the page.
 std::int32_t deviceCoordinate(std::int64_t v);
+
+// The device point of a point in plot inches, placed as plot.placement says.
+std::int32_t deviceX(const PlotSettings& plot, float x);
+std::int32_t deviceY(const PlotSettings& plot, float y);
 
 // The screen dash pattern of an HP-GL pattern number: 1 to 6 dashed, any other solid.
 int screenStyleForPattern(int patternNumber);

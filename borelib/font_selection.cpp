@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "borelib/device.h"
 #include "borelib/stroke_font.h"
 #include "qvcommon/console.h"
 #include "qvcommon/guarded.h"
@@ -22,7 +23,7 @@ std::string fontFileName(std::string_view configDir, int font) {
 }
 
 int plotMessageRow(std::string_view device, int promptRow, int lastTextRow) {
-  return device == "S" ? lastTextRow : promptRow;
+  return isScreen(device) ? lastTextRow : promptRow;
 }
 
 void selectFont(platform::Pc& pc, std::string_view configDir, int& currentFont, int& wantedFont, FontArray& font,

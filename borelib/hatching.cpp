@@ -7,7 +7,6 @@
 
 #include "borelib/clipping.h"
 #include "borelib/device.h"
-#include "borelib/symbols.h"
 #include "platform/graphics_screen.h"
 #include "qvcommon/text_items.h"
 
@@ -15,40 +14,6 @@ namespace borelib {
 namespace {
 
 std::int32_t nint(float v) { return qvcommon::toLongInteger(v); }
-
-// The spacing of the lines of a fill: 0 or less draws nothing. One below a device unit
-// is refused with a message: its lines could not be told apart, and one too small to
-// move a line on would never end the fill.
-bool spacingDrawn(platform::Pc& pc, const qvcommon::PlotUnits& units, float spacing) {
-  if (!(spacing > 0)) return false;
-  if (spacing * units.unitsPerInch < 1) {
-    pc.screen.line("HATCH SPACING TOO SMALL-ABORTING HATCH");
-    return false;
-  }
-  return true;
-}
-
-// The pieces of scan line number line (from 1): odd lines from the left, even lines
-// from the right, each piece from its first crossing to its second.
-template <class Piece>
-void forEachPiece(const Intersections& xs, int count, long line, Piece&& piece) {
-  for (int k = 2; k <= count; k += 2) {
-    if (line % 2 == 1)
-      piece(xs[static_cast<std::size_t>(k - 2)], xs[static_cast<std::size_t>(k - 1)]);
-    else
-      piece(xs[static_cast<std::size_t>(count - k + 1)], xs[static_cast<std::size_t>(count - k)]);
-  }
-}
-
-// The smallest and largest y from the start values 1E+08 and -1E+08.
-std::pair<float, float> yRange(std::span<const float> y) {
-  float low = 1E+08f, high = -1E+08f;
-  for (float v : y) {
-    low = qvcommon::minSingle(low, v);
-    high = qvcommon::maxSingle(high, v);
-  }
-  return {low, high};
-}
 
 std::size_t pointCount(std::span<const float> x, std::span<const float> y) { return std::min(x.size(), y.size()); }
 
@@ -89,10 +54,28 @@ void sortIntersections(std::span<float> xs) {
       if (xs[i] > xs[j]) std::swap(xs[i], xs[j]);
 }
 
-void hatchPolygon(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device, std::span<const float> x,
-                  std::span<const float> y, float angle, float spacing, float xOffset, float yOffset, float originX,
-                  float originY, const PlotWindow& window, int colour, int style) {
-  if (!spacingDrawn(pc, units, spacing)) return;
+std::pair<float, float> polygonYRange(std::span<const float> y) {
+  float low = 1E+08f, high = -1E+08f;
+  for (float v : y) {
+    low = qvcommon::minSingle(low, v);
+    high = qvcommon::maxSingle(high, v);
+  }
+  return {low, high};
+}
+
+bool fillSpacingDrawn(platform::Pc& pc, const qvcommon::PlotUnits& units, float spacing) {
+  if (!(spacing > 0)) return false;
+  if (spacing * units.unitsPerInch < 1) {
+    pc.screen.line("HATCH SPACING TOO SMALL-ABORTING HATCH");
+    return false;
+  }
+  return true;
+}
+
+void hatchPolygon(platform::Pc& pc, const PlotSettings& plot, std::span<const float> x, std::span<const float> y,
+                  float angle, float spacing, int colour) {
+  if (!fillSpacingDrawn(pc, plot.units, spacing)) return;
+  const PlotWindow& window = plot.window;
   const float t = static_cast<float>(static_cast<double>(angle) * 0.01745329);
   const float c = std::cos(t), s = std::sin(t);
   // The polygon turned into the frame of the hatch lines, where they are horizontal.
@@ -102,7 +85,7 @@ void hatchPolygon(platform::Pc& pc, const qvcommon::PlotUnits& units, std::strin
     xw[i] = x[i] * c + y[i] * s;
     yw[i] = y[i] * c - x[i] * s;
   }
-  auto [low, high] = yRange(yw);
+  auto [low, high] = polygonYRange(yw);
   // Lines beyond the window's extent in that frame are not tried.
   const float cornerX[] = {window.minX, window.minX, window.maxX, window.maxX};
   const float cornerY[] = {window.maxY, window.minY, window.minY, window.maxY};
@@ -122,10 +105,10 @@ void hatchPolygon(platform::Pc& pc, const qvcommon::PlotUnits& units, std::strin
   do {
     ++line;
     if (!scanLineIntersections(pc, lineY, xw, yw, xs, count)) return;
-    forEachPiece(xs, count, line, [&](float xa, float xb) {
+    forEachScanPiece(xs, count, line, [&](float xa, float xb) {
       const float px[] = {xa * c - lineY * s, xb * c - lineY * s};
       const float py[] = {xa * s + lineY * c, xb * s + lineY * c};
-      drawClippedPolyline(pc, units, device, px, py, xOffset, yOffset, originX, originY, window, colour, style);
+      drawClippedPolyline(pc, plot, px, py, colour);
     });
     const float next = lineY + spacing;
     if (!(next > lineY)) return;
@@ -136,7 +119,7 @@ void hatchPolygon(platform::Pc& pc, const qvcommon::PlotUnits& units, std::strin
 void fillPolygonDevice(platform::Pc& pc, std::string_view device, std::span<const float> x, std::span<const float> y,
                        int colour) {
   const std::size_t n = pointCount(x, y);
-  auto [low, high] = yRange(y.first(n));
+  auto [low, high] = polygonYRange(y.first(n));
   float lineY = low + 4;
   long line = 0;
   // On the screen the fill is drawn only where the viewport shows it (with a margin
@@ -164,7 +147,7 @@ void fillPolygonDevice(platform::Pc& pc, std::string_view device, std::span<cons
   do {
     ++line;
     if (!scanLineIntersections(pc, lineY, x.first(n), y.first(n), xs, count)) return;
-    forEachPiece(xs, count, line, [&](float xa, float xb) {
+    forEachScanPiece(xs, count, line, [&](float xa, float xb) {
       penMove(pc, device, nint(std::clamp(xa, left, right)), nint(lineY), colour);
       penDraw(pc, device, nint(std::clamp(xb, left, right)), nint(lineY), colour, 0);
     });
@@ -172,50 +155,6 @@ void fillPolygonDevice(platform::Pc& pc, std::string_view device, std::span<cons
     if (!(next > lineY)) return;
     lineY = next;
   } while (lineY <= high);
-}
-
-void fillPolygonWithSymbols(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device,
-                            std::span<const float> x, std::span<const float> y, float xSpacing, float ySpacing,
-                            float xOffset, float yOffset, float originX, float originY, const PlotWindow& window,
-                            std::string_view randomRotate, int symbol, float scale, const SymbolTables& symbols,
-                            const FontArray& font, int colour, std::minstd_rand& random) {
-  if (!(ySpacing > 0) || !(xSpacing > 0)) return;
-  if (!spacingDrawn(pc, units, ySpacing) || !spacingDrawn(pc, units, xSpacing)) return;
-  const std::size_t n = pointCount(x, y);
-  auto [low, high] = yRange(y.first(n));
-  if (low < window.minY) low = window.minY;
-  if (high > window.maxY) high = window.maxY;
-  const float step = ySpacing / 2;
-  float lineY = low - step / 2;
-  long line = 0;
-  Intersections xs;
-  int count = 0;
-  for (;;) {
-    const float next = lineY + step;
-    if (!(next > lineY)) return;
-    lineY = next;
-    if (lineY > high) return;
-    ++line;
-    if (!scanLineIntersections(pc, lineY, x.first(n), y.first(n), xs, count)) return;
-    forEachPiece(xs, count, line, [&](float xa, float xb) {
-      for (float xp = xa + 0.5f * xSpacing; xp <= xb - 0.5f * xSpacing;) {
-        if (regionCode(xp, lineY, window) == 0) {
-          float angle = 0;
-          if (randomRotate == "Y") {
-            double u =
-                static_cast<double>(random() - random.min()) / (static_cast<double>(random.max() - random.min()) + 1);
-            angle = static_cast<float>(u * 6.2831853);
-          }
-          drawSymbol(pc, device, qvcommon::toPlotUnits(units, xp + xOffset, originX),
-                     qvcommon::toPlotUnits(units, lineY + yOffset, originY), symbol, symbols, font, scale, angle,
-                     colour, 0);
-        }
-        const float nextX = xp + xSpacing;
-        if (!(nextX > xp)) return;
-        xp = nextX;
-      }
-    });
-  }
 }
 
 }  // namespace borelib

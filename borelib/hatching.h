@@ -9,9 +9,9 @@
 
 #include <array>
 #include <cstdint>
-#include <random>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "borelib/plot_state.h"
 #include "platform/pc.h"
@@ -32,29 +32,40 @@ bool scanLineIntersections(platform::Pc& pc, float lineY, std::span<const float>
 // Sorts xs[0..count) ascending by exchanges; equal values keep their places.
 void sortIntersections(std::span<float> xs);
 
-// Hatches the polygon (plot inches) with lines at angle degrees counter-clockwise from
-// the x axis, spacing inches apart, the first half a spacing inside the polygon's
-// extent across them; each line piece is a clipped polyline of two points, drawn with
-// the offsets, origin corrections, window, colour and style. Lines outside the window
-// are not tried. A spacing of 0 or less draws nothing; one smaller than a device unit
-// is refused with "HATCH SPACING TOO SMALL-ABORTING HATCH" at the text cursor.
-void hatchPolygon(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device, std::span<const float> x,
-                  std::span<const float> y, float angle, float spacing, float xOffset, float yOffset, float originX,
-                  float originY, const PlotWindow& window, int colour, int style);
+// The pieces of scan line number line (from 1) of the crossings xs[0..count): odd lines
+// from the left, even lines from the right, each piece from its first crossing to its
+// second.
+template <class Piece>
+void forEachScanPiece(const Intersections& xs, int count, long line, Piece&& piece) {
+  for (int k = 2; k <= count; k += 2) {
+    if (line % 2 == 1)
+      piece(xs[static_cast<std::size_t>(k - 2)], xs[static_cast<std::size_t>(k - 1)]);
+    else
+      piece(xs[static_cast<std::size_t>(count - k + 1)], xs[static_cast<std::size_t>(count - k)]);
+  }
+}
+
+// The smallest and largest y of a polygon, from the start values 1E+08 and -1E+08.
+std::pair<float, float> polygonYRange(std::span<const float> y);
+
+// The spacing of the lines of a fill in plot inches: 0 or less draws nothing. One below
+// a device unit is refused with "HATCH SPACING TOO SMALL-ABORTING HATCH" at the text
+// cursor: its lines could not be told apart, and one too small to move a line on would
+// never end the fill. True when the fill is drawn.
+bool fillSpacingDrawn(platform::Pc& pc, const qvcommon::PlotUnits& units, float spacing);
+
+// Hatches the polygon (plot inches) on the plot with lines at angle degrees
+// counter-clockwise from the x axis, spacing inches apart, the first half a spacing
+// inside the polygon's extent across them; each line piece is a clipped polyline of
+// two points (drawClippedPolyline) in the colour. Lines outside the plot's window are
+// not tried. A spacing of 0 or less draws nothing; one smaller than a device unit is
+// refused with "HATCH SPACING TOO SMALL-ABORTING HATCH" at the text cursor.
+void hatchPolygon(platform::Pc& pc, const PlotSettings& plot, std::span<const float> x, std::span<const float> y,
+                  float angle, float spacing, int colour);
 
 // Fills the polygon (device units) with horizontal lines 8 units apart, solid, not
 // clipped: each piece a move in the colour and a draw.
 void fillPolygonDevice(platform::Pc& pc, std::string_view device, std::span<const float> x, std::span<const float> y,
                        int colour);
-
-// Fills the polygon (plot inches) with symbols in rows ySpacing / 2 apart, xSpacing
-// apart along a row, each position inside the window drawn with label value 0 and
-// angle 0, or a random angle from random when randomRotate is "Y". A spacing of 0 or
-// less draws nothing; one smaller than a device unit is refused as in hatchPolygon.
-void fillPolygonWithSymbols(platform::Pc& pc, const qvcommon::PlotUnits& units, std::string_view device,
-                            std::span<const float> x, std::span<const float> y, float xSpacing, float ySpacing,
-                            float xOffset, float yOffset, float originX, float originY, const PlotWindow& window,
-                            std::string_view randomRotate, int symbol, float scale, const SymbolTables& symbols,
-                            const FontArray& font, int colour, std::minstd_rand& random);
 
 }  // namespace borelib

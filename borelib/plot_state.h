@@ -43,14 +43,36 @@ struct ScreenConfig {
   int lastTextRow = 25;    // row of prompts and messages during screen plots
 };
 
-// The device a plot draws on ("S" screen, "P" plotter, "D" disk file) and how plot
-// inches become its units.
+// Where the plot origin lies, in plotter units: the correction of the paper centre
+// that the plotter set-up returns, or the one a screen plot takes to centre its world
+// window. It is the centre offset of ToPlotUnits.
+struct OriginCorrection {
+  float x = 0;
+  float y = 0;
+};
+
+// How a point in plot inches lands on the device: shifted by the offsets (inches),
+// then turned into device units with the origin correction: ToPlotUnits(x + xOffset,
+// origin.x), ToPlotUnits(y + yOffset, origin.y).
+struct PlotPlacement {
+  float xOffset = 0;
+  float yOffset = 0;
+  OriginCorrection origin;
+};
+
+// The device a plot draws on ("S" screen, "P" plotter, "D" disk file), how plot inches
+// become its units and where they land, the window its drawing is clipped to, and the
+// screen dash pattern of its current line type. A plot sets them up once and passes
+// them to every drawing call in plot inches; a part drawn with other offsets or
+// another window (a legend) is drawn with a copy that has them changed.
 struct PlotSettings {
   std::string device;
   qvcommon::PlotUnits units;
-  // The screen dash pattern of the line type chosen last (0: solid).
+  // The screen dash pattern of the line type chosen last (0: solid); the plot keeps
+  // what selectLineType returns here.
   int screenLineStyle = 0;
   PlotWindow window;
+  PlotPlacement placement;
 };
 
 // A stroke font in memory: the number pairs of its file in order, then the terminator

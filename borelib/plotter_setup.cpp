@@ -23,7 +23,7 @@ double readReply(platform::Pc& pc) {
 
 OriginCorrection initPlotter(platform::Pc& pc, std::string_view device, std::string_view rotate,
                              LineTypeTable& lineTypes, float velocity, float force, ScalingPoints& p) {
-  const bool plotter = device == "P";
+  const bool plotter = isPlotter(device);
   if (plotter) {
     writeHpgl(pc, "IN;" + kBufferQuery);
     // The answer is only waited for: the plotter has finished its initialisation.

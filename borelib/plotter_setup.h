@@ -16,19 +16,13 @@ struct ScalingPoints {
   float p2y = 0;
 };
 
-// Where the plot origin lies, in plotter units: the centre offsets that ToPlotUnits
-// and the clipped polylines take.
-struct OriginCorrection {
-  float x = 0;
-  float y = 0;
-};
-
 // Writes the set-up instructions to channel 4. On "P" it waits for the plotter's
 // answer to each ESC . L query (a pause of a second after each group) and reads P1 and
 // P2 back into points; on any other device the points are used as given. rotate "Y"
 // turns the plot through 90 degrees. The pattern percentages of the line types are
 // computed from their lengths and the P1-P2 diagonal; a diagonal of zero raises
-// Division by zero (11) after the set-up lines.
+// Division by zero (11) after the set-up lines. The plot keeps the origin correction
+// returned in its placement.
 OriginCorrection initPlotter(platform::Pc& pc, std::string_view device, std::string_view rotate,
                              LineTypeTable& lineTypes, float velocity, float force, ScalingPoints& points);
 

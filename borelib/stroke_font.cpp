@@ -108,7 +108,8 @@ LoadResult loadFontFile(platform::Pc& pc, std::string_view fileName, int& curren
 }
 
 void drawText(platform::Pc& pc, std::string_view device, std::int32_t x, std::int32_t y, std::string_view text,
-              const FontArray& font, int angle, int slant, int width, int height, int colour) {
+              const FontArray& font, const TextStyle& style, int colour) {
+  const auto [angle, slant, width, height] = style;
   const float a = static_cast<float>(angle) * kRadiansPerDegree;
   const std::int32_t advanceX = nint(static_cast<float>(width) * 1.5f * std::cos(a));
   const std::int32_t advanceY = nint(static_cast<float>(width) * 1.5f * std::sin(a));

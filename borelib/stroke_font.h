@@ -29,14 +29,21 @@ inline constexpr int kFontMalformed = 2;
 // and the program pauses 5 seconds.
 LoadResult loadFontFile(platform::Pc& pc, std::string_view fileName, int& currentFont, int wantedFont, FontArray& font);
 
-// Draws text from the device point (x, y), the origin of the first glyph: angle in
-// degrees counter-clockwise, slant in degrees (0 upright), width and height in device
-// units. Glyphs are scaled by the height; each character advances 1.5 widths along
-// the angle. A carriage return starts a new line 2 heights straight down the device y
-// axis from (x, y); a blank or a character without a glyph only advances; other
-// control characters and 127 are ignored. Moves use colour 0, draws the colour. A
-// point beyond 32 bits raises Overflow (6).
+// How a text is drawn: its angle in degrees counter-clockwise, its slant in degrees (0
+// upright), and the width and height of a character in device units. A plot keeps one
+// for its labels.
+struct TextStyle {
+  int angle = 0;
+  int slant = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Draws text from the device point (x, y), the origin of the first glyph, in the style. Glyphs are scaled by the
+// height; each character advances 1.5 widths along the angle. A carriage return starts a new line 2 heights straight
+// down the device y axis from (x, y); a blank or a character without a glyph only advances; other control characters
+// and 127 are ignored. Moves use colour 0, draws the colour. A point beyond 32 bits raises Overflow (6).
 void drawText(platform::Pc& pc, std::string_view device, std::int32_t x, std::int32_t y, std::string_view text,
-              const FontArray& font, int angle, int slant, int width, int height, int colour);
+              const FontArray& font, const TextStyle& style, int colour);
 
 }  // namespace borelib

@@ -11,10 +11,7 @@
 
 namespace {
 
-struct Style {
-  int angle, slant, width, height;
-};
-constexpr Style kStyles[] = {{0, 0, 100, 200}, {90, 45, 300, 300}, {217, -30, 2000, 3000}};
+constexpr borelib::TextStyle kStyles[] = {{0, 0, 100, 200}, {90, 45, 300, 300}, {217, -30, 2000, 3000}};
 
 }  // namespace
 
@@ -33,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int code = 0; code < 256; ++code) text += static_cast<char>(code);
   fuzz::openPlotDevices(*pc);
   for (const char* device : fuzz::kPlotDevices) {
-    for (const Style& s : kStyles) {
+    for (const borelib::TextStyle& style : kStyles) {
       try {
-        borelib::drawText(*pc, device, -4000, 3000, text, font, s.angle, s.slant, s.width, s.height, 15);
+        borelib::drawText(*pc, device, -4000, 3000, text, font, style, 15);
       } catch (const platform::BasicError& e) {
         if (e.number() != platform::err::Overflow) throw;
       }

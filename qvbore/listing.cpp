@@ -4,6 +4,7 @@
 // every 20 lines, and F9 then Q stops a listing after the well being listed.
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
+#include "borelib/device.h"
 #include "platform/error.h"
 #include "qvbore/options.h"
 #include "qvcommon/console.h"
@@ -34,7 +35,7 @@ class Listing {
 
   void listHeader() {
     auto out = [&](const std::string& text) {
-      if (device_ == "P") {
+      if (onPrinter()) {
         printerLine(text);
       } else {
         pc_.screen.line(text);
@@ -91,7 +92,11 @@ class Listing {
     }
   }
 
-  bool onScreen() const { return device_ == "S"; }
+  // The answer names the screen or the printer ("P" here is the printer, not the
+  // plotter). Any other answer lists the header on the screen and the wells on the
+  // printer.
+  bool onScreen() const { return borelib::isScreen(device_); }
+  bool onPrinter() const { return device_ == "P"; }
 
   // A well or bed line: on the screen, where it is counted for the pages, or on the
   // printer.

@@ -79,7 +79,7 @@ struct SharedState {
   projlib::MapPoint mapPoint{};
   projlib::DmsSignMemory dmsSign;
 
-  // The device, units, screen line style and window of the plot being drawn.
+  // The device, units, screen line style, window and placement of the plot being drawn.
   borelib::PlotSettings plot;
   // The symbols of CONFIG8.SYM, loaded at start-up, and the stroke font of the plots.
   borelib::SymbolTables symbols;

@@ -10,9 +10,10 @@
 
 #include "biolib/data_base.h"
 #include "biolib/record_codec.h"
-#include "biolib/tests/record_bytes.h"
+#include "biolib/testing/data_base_builder.h"
+#include "biolib/testing/record_bytes.h"
 #include "biolib/well_updates.h"
-#include "platform/tests/scratch_files.h"
+#include "platform/testing/scratch_files.h"
 
 namespace {
 
@@ -110,15 +111,15 @@ TEST_F(GoldenDataBase, ReadsThroughTheLibrary) {
   expectHeader(db.readHeader(), {2, 1, 8, 3, kTitle, {{{46, -111}, {45, -111}, {45, -110}, {46, -110}}}});
 
   WellRecord a = db.readWell(2);
-  EXPECT_EQ(a.wellId, "WELL-A      ");
-  EXPECT_EQ(a.topElevation, 1234.5f);
-  EXPECT_EQ(a.totalDepth, 500.0f);
-  EXPECT_EQ(a.firstBedRecord, 6.0f);
-  EXPECT_EQ(a.lastBedRecord, 8.0f);
-  EXPECT_EQ(a.latitude, 45.25);
-  EXPECT_EQ(a.longitude, -110.75);
-  EXPECT_EQ(a.bearing, 45.0f);
-  EXPECT_EQ(a.plunge, 60.0f);
+  EXPECT_EQ(a, (WellRecord{.wellId = "WELL-A      ",
+                           .topElevation = 1234.5f,
+                           .totalDepth = 500.0f,
+                           .firstBedRecord = 6.0f,
+                           .lastBedRecord = 8.0f,
+                           .latitude = 45.25,
+                           .longitude = -110.75,
+                           .bearing = 45.0f,
+                           .plunge = 60.0f}));
   EXPECT_FALSE(biolib::isDeleted(a));
 
   WellRecord b = db.readWell(3);

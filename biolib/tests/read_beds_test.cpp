@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "biolib/data_base.h"
-#include "platform/tests/scratch_files.h"
+#include "platform/testing/scratch_files.h"
 
 namespace {
 

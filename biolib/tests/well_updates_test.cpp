@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "biolib/data_base.h"
-#include "biolib/tests/record_bytes.h"
+#include "biolib/testing/record_bytes.h"
 #include "biolib/well_updates.h"
-#include "platform/tests/scratch_files.h"
+#include "platform/testing/scratch_files.h"
 
 namespace {
 

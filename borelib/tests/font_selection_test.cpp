@@ -9,7 +9,7 @@
 #include "borelib/font_selection.h"
 #include "borelib/key_wait.h"
 #include "borelib/stroke_font.h"
-#include "borelib/tests/font_fixture.h"
+#include "borelib/testing/font_fixture.h"
 
 namespace borelib {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
+#include <cstdint>
 #include <vector>
 
 #include "borelib/hatching.h"
-#include "borelib/tests/hpgl_check.h"
+#include "borelib/testing/hpgl_check.h"
 
 namespace borelib {
 namespace {
@@ -15,7 +15,6 @@ namespace {
 using testing::expectValidHpgl;
 using testing::HpglFile;
 using testing::hpglLines;
-using testing::kPlotter;
 using testing::kWindow;
 
 struct Polygon {
@@ -50,7 +49,7 @@ class Hatch : public ::testing::TestWithParam<HatchCase> {};
 TEST_P(Hatch, DrawsItsLinesBackAndForthClippedToTheWindow) {
   const HatchCase& c = GetParam();
   HpglFile file;
-  hatchPolygon(file.pc(), kPlotter, "D", c.polygon.x, c.polygon.y, c.angle, c.spacing, 0, 0, 0, 0, c.window, 1, 0);
+  hatchPolygon(file.pc(), testing::diskPlot(c.window), c.polygon.x, c.polygon.y, c.angle, c.spacing, 1);
   std::string text = file.text();
   EXPECT_EQ(text, c.expected);
   if (!text.empty()) expectValidHpgl(text);
@@ -116,8 +115,7 @@ TEST(HatchPolygon, TellsWhyItStops) {
     HpglFile file;
     std::string printed;
     file.pc().screen.setTeeHook([&](std::string_view t) { printed += t; });
-    hatchPolygon(file.pc(), kPlotter, "D", c.polygon.x, c.polygon.y, 0, c.spacing, 0, 0, 0, 0, PlotWindow{0, 20, 0, 8},
-                 1, 0);
+    hatchPolygon(file.pc(), testing::diskPlot(PlotWindow{0, 20, 0, 8}), c.polygon.x, c.polygon.y, 0, c.spacing, 1);
     EXPECT_EQ(printed, c.message ? std::string(c.message) + "\n" : "") << c.spacing;
     if (c.spacing == 0.001f) {
       std::string text = file.text();
@@ -172,52 +170,6 @@ TEST(ScanLineIntersections, CountEachEdgeFromItsStartToItsEnd) {
   ASSERT_TRUE(scanLineIntersections(*pc, 1, back.x, back.y, xs, count));
   ASSERT_EQ(count, 100);
   EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
-}
-
-TEST(FillPolygonWithSymbols, PutsSymbolsAlongOddLinesInsideThePolygon) {
-  // A symbol without instructions: each one is only the move to its place.
-  const Polygon square{{0, 2, 2, 0, 0}, {0, 0, 2, 2, 0}};
-  SymbolTables symbols;
-  symbols.headers = {SymbolHeader{1, 0, 0, 0, 0, 1}, SymbolHeader{}};
-  FontArray font;
-  std::minstd_rand random(7);
-  struct Case {
-    float xSpacing, ySpacing;
-    std::string expected;
-  } cases[] = {
-      // Rows half the y spacing apart; the even rows, taken from the right, hold none.
-      {0.5f, 1,
-       hpglLines({"PU;", "PA 304,304;", "PU;", "PA 812,304;", "PU;", "PA 1320,304;", "PU;", "PA 1828,304;", "PU;",
-                  "PA 304,1320;", "PU;", "PA 812,1320;", "PU;", "PA 1320,1320;", "PU;", "PA 1828,1320;"})},
-      {0.5f, 0, ""},
-      {0, 1, ""},
-      {-0.5f, 1, ""},
-  };
-  for (const auto& c : cases) {
-    HpglFile file;
-    fillPolygonWithSymbols(file.pc(), kPlotter, "D", square.x, square.y, c.xSpacing, c.ySpacing, 0, 0, 0, 0, kWindow,
-                           "N", 1, 10, symbols, font, 1, random);
-    EXPECT_EQ(file.text(), c.expected) << c.xSpacing << " " << c.ySpacing;
-  }
-  // Turned at random: a symbol of one unit's move lands 10 units from its place.
-  symbols.instructions = {SymbolInstruction{1, 1, 0}};
-  symbols.headers[0].count = 1;
-  HpglFile file;
-  fillPolygonWithSymbols(file.pc(), kPlotter, "D", square.x, square.y, 0.5f, 1, 0, 0, 0, 0, kWindow, "Y", 1, 10,
-                         symbols, font, 1, random);
-  std::string text = file.text();
-  std::regex position("PA ?(-?\\d+),(-?\\d+);");
-  std::vector<std::pair<int, int>> at;
-  for (std::sregex_iterator m(text.begin(), text.end(), position), end; m != end; ++m)
-    at.emplace_back(std::stoi((*m)[1]), std::stoi((*m)[2]));
-  ASSERT_EQ(at.size(), 16u);
-  bool turned = false;
-  for (std::size_t i = 0; i < at.size(); i += 2) {
-    double d = std::hypot(at[i + 1].first - at[i].first, at[i + 1].second - at[i].second);
-    EXPECT_NEAR(d, 10, 1);
-    turned = turned || at[i + 1].second != at[i].second;
-  }
-  EXPECT_TRUE(turned);
 }
 
 TEST(FillPolygonDevice, OnTheScreenDrawsOnlyWhatTheViewportShows) {

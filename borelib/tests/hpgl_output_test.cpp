@@ -7,7 +7,7 @@
 
 #include "borelib/clipping.h"
 #include "borelib/device.h"
-#include "borelib/tests/hpgl_check.h"
+#include "borelib/testing/hpgl_check.h"
 #include "platform/error.h"
 
 namespace borelib {
@@ -22,7 +22,7 @@ using testing::kWindow;
 struct ClipCase {
   const char* name;
   std::vector<float> x, y;
-  float originX, originY;
+  PlotPlacement placement;
   PlotWindow window;
   std::string expected;
 };
@@ -34,7 +34,7 @@ class ClippedPolyline : public ::testing::TestWithParam<ClipCase> {};
 TEST_P(ClippedPolyline, WritesTheVisibleParts) {
   const ClipCase& c = GetParam();
   HpglFile file;
-  drawClippedPolyline(file.pc(), kPlotter, "D", c.x, c.y, 0, 0, c.originX, c.originY, c.window, 1, 0);
+  drawClippedPolyline(file.pc(), testing::diskPlot(c.window, c.placement), c.x, c.y, 1);
   std::string text = file.text();
   EXPECT_EQ(text, c.expected);
   expectValidHpgl(text);
@@ -44,25 +44,28 @@ TEST_P(ClippedPolyline, WritesTheVisibleParts) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClippedPolyline,
     ::testing::Values(
-        ClipCase{"TwoSegmentsInside", {1, 2, 2}, {1, 1, 2}, 0, 0, kWindow,
+        ClipCase{"TwoSegmentsInside", {1, 2, 2}, {1, 1, 2}, {}, kWindow,
                  hpglLines({"PU;", "PA 1066,1066;", "PD;", "PA 2082,1066;", "PD;", "PA 2082,2082;", "PU;"})},
         // Out at the right edge, along outside, back in: a new move at the entry point.
-        ClipCase{"OutAndBackIn", {1, 12, 12, 1}, {1, 1, 5, 5}, 0, 0, kWindow,
+        ClipCase{"OutAndBackIn", {1, 12, 12, 1}, {1, 1, 5, 5}, {}, kWindow,
                  hpglLines({"PU;", "PA 1066,1066;", "PD;", "PA 10210,1066;", "PU;", "PA 10210,5130;", "PD;",
                             "PA 1066,5130;", "PU;"})},
-        ClipCase{"AlongTheEdges", {0, 10, 10}, {0, 0, 8}, 0, 0, kWindow,
+        ClipCase{"AlongTheEdges", {0, 10, 10}, {0, 0, 8}, {}, kWindow,
                  hpglLines({"PU;", "PA 50,50;", "PD;", "PA 10210,50;", "PD;", "PA 10210,8178;", "PU;"})},
         // Across the whole window from outside to outside, in the direction of the list.
-        ClipCase{"AcrossFromOutsideToOutside", {11, -1}, {4, 4}, 0, 0, kWindow,
+        ClipCase{"AcrossFromOutsideToOutside", {11, -1}, {4, 4}, {}, kWindow,
                  hpglLines({"PU;", "PA 10210,4114;", "PD;", "PA 50,4114;", "PU;"})},
-        ClipCase{"DiagonalThroughACorner", {-2, 12}, {-2, 12}, 0, 0, kWindow,
+        ClipCase{"DiagonalThroughACorner", {-2, 12}, {-2, 12}, {}, kWindow,
                  hpglLines({"PU;", "PA 50,50;", "PD;", "PA 8178,8178;", "PU;"})},
-        ClipCase{"AllOutside", {-1, -2, -1, 11, 12}, {-1, 5, 9, 9, 9}, 0, 0, kWindow, hpglLines({"PU;"})},
-        ClipCase{"OnePoint", {5}, {5}, 0, 0, kWindow, hpglLines({"PU;"})},
-        ClipCase{"NoPoint", {}, {}, 0, 0, kWindow, hpglLines({"PU;"})},
+        ClipCase{"AllOutside", {-1, -2, -1, 11, 12}, {-1, 5, 9, 9, 9}, {}, kWindow, hpglLines({"PU;"})},
+        ClipCase{"OnePoint", {5}, {5}, {}, kWindow, hpglLines({"PU;"})},
+        ClipCase{"NoPoint", {}, {}, {}, kWindow, hpglLines({"PU;"})},
         // A centred plot: device values below the origin carry their minus signs.
-        ClipCase{"NegativeDeviceCoordinates", {-1, 1}, {0, 0}, 500, 380, PlotWindow{-2, 2, -2, 2},
-                 hpglLines({"PU;", "PA-1466,-330;", "PD;", "PA 566,-330;", "PU;"})}),
+        ClipCase{"NegativeDeviceCoordinates", {-1, 1}, {0, 0}, {0, 0, {500, 380}}, PlotWindow{-2, 2, -2, 2},
+                 hpglLines({"PU;", "PA-1466,-330;", "PD;", "PA 566,-330;", "PU;"})},
+        // The window clips the points as given; the offsets shift what is left.
+        ClipCase{"OffsetsShiftTheClippedLine", {-1, 11}, {4, 4}, {2, -1, {100, 0}}, kWindow,
+                 hpglLines({"PU;", "PA 1982,3098;", "PD;", "PA 12142,3098;", "PU;"})}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -177,7 +180,8 @@ TEST(HpglInstructions, ASamplePlotOfEveryOperation) {
   selectPen(pc, "D", 1);
   selectLineType(pc, "D", 0, table);
   std::vector<float> fx{0, 8, 8, 0, 0}, fy{0, 0, 6, 6, 0};
-  drawClippedPolyline(pc, kPlotter, "D", fx, fy, 0, 0, 0, 0, window, 1, 0);
+  const PlotSettings plot = testing::diskPlot(window);
+  drawClippedPolyline(pc, plot, fx, fy, 1);
   // A star whose points reach beyond the window: cut at the frame.
   std::vector<float> sx, sy;
   for (int k = 0; k <= 10; ++k) {
@@ -187,10 +191,10 @@ TEST(HpglInstructions, ASamplePlotOfEveryOperation) {
     sy.push_back(3 + r * std::sin(a));
   }
   selectPen(pc, "D", 2);
-  drawClippedPolyline(pc, kPlotter, "D", sx, sy, 0, 0, 0, 0, window, 2, 0);
+  drawClippedPolyline(pc, plot, sx, sy, 2);
   selectLineType(pc, "D", 1, table);
   std::vector<float> dx{-1, 9}, dy{1, 5};
-  drawClippedPolyline(pc, kPlotter, "D", dx, dy, 0, 0, 0, 0, window, 3, 0);
+  drawClippedPolyline(pc, plot, dx, dy, 3);
   selectLineType(pc, "D", 0, table);
   penMove(pc, "D", qvcommon::toPlotUnits(kPlotter, 4, 0), qvcommon::toPlotUnits(kPlotter, 3, 0), 0);
   drawCircle(pc, "D", 0, 0, 1016, 0);

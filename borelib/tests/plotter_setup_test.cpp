@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "borelib/plotter_setup.h"
-#include "borelib/tests/hpgl_check.h"
+#include "borelib/testing/hpgl_check.h"
 #include "platform/error.h"
-#include "platform/simulated_plotter.h"
+#include "platform/testing/simulated_plotter.h"
 
 namespace borelib {
 namespace {

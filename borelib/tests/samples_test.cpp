@@ -12,7 +12,7 @@
 #include "borelib/device.h"
 #include "borelib/stroke_font.h"
 #include "borelib/symbols.h"
-#include "borelib/tests/hpgl_check.h"
+#include "borelib/testing/hpgl_check.h"
 #include "platform/png_file.h"
 #include "qvcommon/numeric_helpers.h"
 
@@ -80,21 +80,22 @@ TEST(Samples, TextInEveryBundledFont) {
     passes.push_back({[&, n](platform::Pc& pc, std::string_view device, int colour) {
                         int y = 7300 - n * 700;
                         drawText(pc, device, 300, y, "FONT " + std::to_string(n) + ": THE QUICK BROWN FOX 0123456789",
-                                 fonts[static_cast<std::size_t>(n)], 0, 0, width, height, colour);
+                                 fonts[static_cast<std::size_t>(n)], {0, 0, width, height}, colour);
                         drawText(pc, device, 300, y - 2 * height, "jumps over the lazy dog. !?,;:()[]+-*/=<>'\"#$%&@",
-                                 fonts[static_cast<std::size_t>(n)], 0, 0, width, height, colour);
+                                 fonts[static_cast<std::size_t>(n)], {0, 0, width, height}, colour);
                       },
                       n % 6 + 1, 0});
   }
-  passes.push_back({[&](platform::Pc& pc, std::string_view device, int colour) {
-                      // Up the page, slanted, and two lines in one text, larger.
-                      drawText(pc, device, 9900, 2600, "WELL 12-34 (TD 2500)", fonts[0], 90, 0, 142, 203, colour);
-                      drawText(pc, device, 300, 3000, "Slanted 20 degrees", fonts[1], 0, 20, 142, 203, colour);
-                      drawText(pc, device, 300, 2300, "A SECOND LINE\rFOLLOWS BELOW", fonts[2], 0, 0, 213, 305, colour);
-                      drawText(pc, device, 300, 900, "Script: Sandstone over shale", fonts[4], 0, 0, 142, 203, colour);
-                      drawText(pc, device, 4200, 200, "Times roman, at 15 degrees", fonts[3], 15, 0, 142, 203, colour);
-                    },
-                    7, 0});
+  passes.push_back(
+      {[&](platform::Pc& pc, std::string_view device, int colour) {
+         // Up the page, slanted, and two lines in one text, larger.
+         drawText(pc, device, 9900, 2600, "WELL 12-34 (TD 2500)", fonts[0], {90, 0, 142, 203}, colour);
+         drawText(pc, device, 300, 3000, "Slanted 20 degrees", fonts[1], {0, 20, 142, 203}, colour);
+         drawText(pc, device, 300, 2300, "A SECOND LINE\rFOLLOWS BELOW", fonts[2], {0, 0, 213, 305}, colour);
+         drawText(pc, device, 300, 900, "Script: Sandstone over shale", fonts[4], {0, 0, 142, 203}, colour);
+         drawText(pc, device, 4200, 200, "Times roman, at 15 degrees", fonts[3], {15, 0, 142, 203}, colour);
+       },
+       7, 0});
   drawAndCompare(passes, "text_sample");
 }
 
@@ -127,8 +128,8 @@ TEST(Samples, TheBundledSymbolSetTurnedAndLabelled) {
   passes.push_back({[&](platform::Pc& pc, std::string_view device, int colour) {
                       for (std::size_t k = 0; k < numbers.size(); ++k) {
                         auto [x, y] = cell(k);
-                        drawText(pc, device, x - 300, y - 600, "SYMBOL " + std::to_string(numbers[k]), font, 0, 0, 71,
-                                 102, colour);
+                        drawText(pc, device, x - 300, y - 600, "SYMBOL " + std::to_string(numbers[k]), font,
+                                 {0, 0, 71, 102}, colour);
                       }
                     },
                     1, 0});

@@ -51,13 +51,23 @@ TEST_F(ScreenPlot, ClippedPolylinesStayInsideThePlotWindow) {
   auto& g = picture();
   // A line from far left of the window to far right, through its middle.
   std::vector<float> x{-5, 11}, y{2.25f, 2.25f};
-  drawClippedPolyline(*pc_, units_, "S", x, y, 0, 0, 3048, 2286, window_, 15, 0);
+  drawClippedPolyline(*pc_, PlotSettings{"S", units_, 0, window_, {0, 0, {3048, 2286}}}, x, y, 15);
   for (int px = 0; px < 640; ++px) EXPECT_EQ(g.pixel(px, 235) != 0, px >= 10 && px <= 610) << px;
   drawCircle(*pc_, "S", 0, 0, 508, 2);
   // Half an inch is 50 pixels across: the circle reaches 50 pixels left and right.
   EXPECT_EQ(g.pixel(260, 235), 2);
   EXPECT_EQ(g.pixel(360, 235), 2);
   EXPECT_EQ(g.pixel(310, 185), 2);
+}
+
+TEST_F(ScreenPlot, ClippedPolylinesDrawInThePlotsLineStyle) {
+  auto& g = picture();
+  // Pattern 3 (FF00): eight pixels on, eight off, from the left edge of the window.
+  PlotSettings plot{"S", units_, 0xFF00, window_, {0, 0, {3048, 2286}}};
+  std::vector<float> x{-1, 7}, y{1, 1};
+  drawClippedPolyline(*pc_, plot, x, y, 15);
+  int row = static_cast<int>(std::lround(g.toPixelY(1 * 1016 - 2286))) + 10;
+  for (int px = 10; px < 60; ++px) EXPECT_EQ(g.pixel(px, row), ((px - 10) % 16) < 8 ? 15 : 0) << px;
 }
 
 }  // namespace

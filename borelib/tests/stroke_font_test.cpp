@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "borelib/stroke_font.h"
-#include "borelib/tests/font_fixture.h"
-#include "borelib/tests/hpgl_check.h"
+#include "borelib/testing/font_fixture.h"
+#include "borelib/testing/hpgl_check.h"
 #include "platform/error.h"
 
 namespace borelib {
@@ -37,7 +37,7 @@ TEST_P(DrawnText, WritesTheStrokesOfItsGlyphs) {
   const TextCase& c = GetParam();
   HpglFile file;
   FontArray font = fixtureFont(file.pc());
-  drawText(file.pc(), "D", 1000, 2000, c.text, font, c.angle, c.slant, 20, 64, 1);
+  drawText(file.pc(), "D", 1000, 2000, c.text, font, {c.angle, c.slant, 20, 64}, 1);
   std::string text = file.text();
   EXPECT_EQ(text, c.expected);
   if (!text.empty()) expectValidHpgl(text);
@@ -189,7 +189,7 @@ TEST(LoadFontFile, AnEmptyFontOnlyAdvances) {
   FontArray font;
   int current = -1;
   ASSERT_EQ(loadFontText(file.pc(), qvtest::scratchDirForTest(), "", font, current).status, 0);
-  drawText(file.pc(), "D", 1000, 2000, "AB", font, 0, 0, 20, 64, 1);
+  drawText(file.pc(), "D", 1000, 2000, "AB", font, {0, 0, 20, 64}, 1);
   EXPECT_EQ(file.text(), hpglLines({"PU;", "PA 1030,2000;", "PU;", "PA 1060,2000;"}));
 }
 
@@ -202,7 +202,7 @@ TEST(DrawText, HugeHeightsScaleExactlyAndNeverWrap) {
   const int height = 1 << 30;
   // "L": a move to (0, 32), draws to (0, 0) and (12, 0), 12 glyph units being 3/8 of
   // the height.
-  drawText(*pc, "S", 0, 0, "L", font, 0, 0, 1, height, 15);
+  drawText(*pc, "S", 0, 0, "L", font, {0, 0, 1, height}, 15);
   EXPECT_EQ(pc->video.picture().currentX(), 402653184);
   EXPECT_EQ(pc->video.picture().currentY(), 0);
   struct Case {
@@ -211,7 +211,7 @@ TEST(DrawText, HugeHeightsScaleExactlyAndNeverWrap) {
   } cases[] = {{2000000000, 0, "L"}, {0, -2000000000, "\r"}, {0, 2000000000, "L"}};
   for (const auto& c : cases) {
     try {
-      drawText(*pc, "S", c.x, c.y, c.text, font, 0, 0, 1, height, 15);
+      drawText(*pc, "S", c.x, c.y, c.text, font, {0, 0, 1, height}, 15);
       ADD_FAILURE() << "not refused: " << c.x << "," << c.y;
     } catch (const platform::BasicError& e) {
       EXPECT_EQ(e.number(), platform::err::Overflow);

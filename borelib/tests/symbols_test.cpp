@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "borelib/symbols.h"
-#include "borelib/tests/font_fixture.h"
-#include "borelib/tests/hpgl_check.h"
+#include "borelib/testing/font_fixture.h"
+#include "borelib/testing/hpgl_check.h"
 #include "platform/error.h"
 
 namespace borelib {

@@ -12,7 +12,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
-#include "platform/tests/scratch_files.h"
+#include "platform/testing/scratch_files.h"
 
 namespace {
 

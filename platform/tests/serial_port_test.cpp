@@ -5,8 +5,8 @@
 
 #include "platform/error.h"
 #include "platform/pc.h"
-#include "platform/simulated_plotter.h"
-#include "platform/simulated_tablet.h"
+#include "platform/testing/simulated_plotter.h"
+#include "platform/testing/simulated_tablet.h"
 
 namespace platform {
 namespace {

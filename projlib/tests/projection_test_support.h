@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/print_sink.h"
-#include "platform/tests/scratch_files.h"
+#include "platform/testing/scratch_files.h"
 #include "projlib/projection.h"
 
 namespace projtest {

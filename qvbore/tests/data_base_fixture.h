@@ -1,115 +1,41 @@
 #pragma once
-// A scratch folder, made the current directory, in which tests put data bases and
-// bed identifier files and drive the program's routines on a scripted Pc.
+// The fixture of the main program's tests: a scratch folder for data bases and bed
+// identifier files, and the program's routines run on a scripted Pc.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <ostream>
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "biolib/data_base.h"
-#include "biolib/well_updates.h"
+#include "biolib/testing/data_base_builder.h"
 #include "platform/pc.h"
+#include "platform/testing/scratch_files.h"
 #include "qvbore/shared_state.h"
 
 namespace qvtest {
 
-// One bed of a well written by addWell.
-struct Bed {
-  std::string id;
-  float top = 0;
-  float bottom = 0;
-  std::array<float, biolib::kVariableSlots> values{};
-  bool operator==(const Bed&) const = default;
-  friend std::ostream& operator<<(std::ostream& out, const Bed& b) {
-    out << b.id << " " << b.top << " " << b.bottom;
-    for (float v : b.values) out << " " << v;
-    return out;
-  }
-};
+// A well at the NW corner of the sheet, 1234 feet high, 2000 deep, bearing 45,
+// vertical; with its beds, or with the bed pointers given and no run.
+inline Well cornerWell(std::string id, std::vector<Bed> beds = {}) {
+  return {.id = std::move(id),
+          .latitude = 37.125,
+          .longitude = -122.25,
+          .topElevation = 1234,
+          .totalDepth = 2000,
+          .bearing = 45,
+          .beds = std::move(beds)};
+}
+inline Well cornerWell(std::string id, float firstBedRecord, float lastBedRecord) {
+  Well well = cornerWell(std::move(id));
+  well.pointers = {firstBedRecord, lastBedRecord};
+  return well;
+}
 
-class DataBaseFolder : public ::testing::Test {
- public:
-  using Bed = qvtest::Bed;
-
+// A scratch folder, made the current directory, in which tests put data bases and
+// bed identifier files and drive the program's routines on a scripted Pc.
+class DataBaseFolder : public ScratchFolder {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/qvbore_test_XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
-
-  void writeText(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
-  bool exists(const std::string& name) const { return std::filesystem::exists(name); }
-
-  // A data base with a title and corners, and the wells given (without beds).
-  void makeDataBase(const std::string& name, const std::string& title, const std::vector<std::string>& wellIds = {},
-                    float variableCount = 0, float headerWord2 = 1) {
-    platform::FileChannels files;
-    biolib::DataBase db(files);
-    db.openDataBase(name);
-    biolib::DataBaseHeader h;
-    h.headerWord2 = headerWord2;
-    h.variableCount = variableCount;
-    h.title = title;
-    h.corners = {{{37.125, -122.25}, {37.0, -122.25}, {37.0, -122.125}, {37.125, -122.125}}};
-    db.writeHeader(h);
-    for (const auto& id : wellIds) {
-      biolib::WellRecord w;
-      w.wellId = id;
-      w.plunge = 90;
-      biolib::appendWell(db, h, w);
-    }
-    db.close();
-  }
-
-  // A well record for addWell: at the NW corner of makeDataBase's map, vertical.
-  static biolib::WellRecord wellRecord(const std::string& id, float first = 0, float last = 0) {
-    biolib::WellRecord w;
-    w.wellId = std::string(id.substr(0, biolib::kWellIdWidth)) +
-               std::string(biolib::kWellIdWidth - std::min<std::size_t>(id.size(), biolib::kWellIdWidth), ' ');
-    w.topElevation = 1234;
-    w.totalDepth = 2000;
-    w.firstBedRecord = first;
-    w.lastBedRecord = last;
-    w.latitude = 37.125;
-    w.longitude = -122.25;
-    w.bearing = 45;
-    w.plunge = 90;
-    return w;
-  }
-
-  // Appends a well with its beds (none: pointers 0 and 0) to a data base made before;
-  // returns its record number.
-  float addWell(const std::string& name, biolib::WellRecord well, const std::vector<Bed>& beds = {}) {
-    platform::FileChannels files;
-    biolib::DataBase db(files);
-    db.openDataBase(name);
-    biolib::DataBaseHeader h = db.readHeader();
-    if (beds.empty()) {
-      biolib::appendWell(db, h, well);
-    } else {
-      biolib::BedArrays arrays(static_cast<int>(beds.size()));
-      for (std::size_t i = 0; i < beds.size(); ++i) {
-        arrays.bedIds[i] = beds[i].id;
-        arrays.bedTops[i] = beds[i].top;
-        arrays.bedBottoms[i] = beds[i].bottom;
-        arrays.bedValues[i] = beds[i].values;
-      }
-      biolib::appendWellWithBeds(db, h, well, arrays, static_cast<int>(beds.size()));
-    }
-    db.close();
-    return h.wellCount + 1;
-  }
-
   // Where the printer of run() prints: a file in the scratch folder, so no test
   // reaches a real printer.
   std::string printer = "PRINTER.TXT";
@@ -161,8 +87,6 @@ class DataBaseFolder : public ::testing::Test {
   }
 
   std::string screens;
-  std::string dir_;
-  std::filesystem::path old_;
 };
 
 }  // namespace qvtest

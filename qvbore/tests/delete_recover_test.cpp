@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "biolib/tests/record_bytes.h"
+#include "biolib/testing/record_bytes.h"
+#include "biolib/well_updates.h"
 #include "qvbore/menu.h"
 #include "qvbore/options.h"
 #include "qvbore/tests/well_fixture.h"

@@ -75,41 +75,26 @@ class Digitizing : public qvtest::TabletFolder {
   void SetUp() override {
     TabletFolder::SetUp();
     ASSERT_FALSE(tablet.devicePath().empty()) << "no pseudo-terminal";
-    makeDataBase("area", "AREA MAP");
+    qvtest::writeDataBase("area", {.title = "AREA MAP"});
     writeText("area.bed", "");
   }
 
   // Adds a well to the data base as option 6 would have left it.
   void addWell(const std::string& id, float top, float depth, float first, float last, float bearing, float plunge) {
-    platform::FileChannels files;
-    biolib::DataBase db(files);
-    db.openDataBase("area");
-    biolib::DataBaseHeader h = db.readHeader();
-    biolib::WellRecord w;
-    w.wellId = id;
-    w.topElevation = top;
-    w.totalDepth = depth;
-    w.firstBedRecord = first;
-    w.lastBedRecord = last;
-    w.latitude = 1;
-    w.longitude = 2;
-    w.bearing = bearing;
-    w.plunge = plunge;
-    biolib::appendWell(db, h, w);
-    db.close();
+    qvtest::appendWells("area", {{.id = id,
+                                  .latitude = 1,
+                                  .longitude = 2,
+                                  .topElevation = top,
+                                  .totalDepth = depth,
+                                  .bearing = bearing,
+                                  .plunge = plunge,
+                                  .pointers = {{first, last}}}});
   }
 
-  biolib::DataBaseHeader header() {
-    platform::FileChannels files;
-    biolib::DataBase db(files);
-    db.openDataBase("area");
-    return db.readHeader();
-  }
+  biolib::DataBaseHeader header() { return qvtest::readDataBase("area").header; }
+  // The well of an index record (from 2).
   biolib::WellRecord well(int record) {
-    platform::FileChannels files;
-    biolib::DataBase db(files);
-    db.openDataBase("area");
-    return db.readWell(static_cast<float>(record));
+    return qvtest::readDataBase("area").wells.at(static_cast<std::size_t>(record - 2)).record;
   }
   std::string indexRecordBytes(int record) {
     std::string all = platform::readWholeFile("area.NDX");

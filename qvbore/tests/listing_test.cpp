@@ -9,7 +9,11 @@
 namespace qvbore {
 namespace {
 
-using biolib::WellRecord;
+using qvtest::appendWells;
+using qvtest::Bed;
+using qvtest::cornerWell;
+using qvtest::Well;
+using qvtest::writeDataBase;
 
 const std::string kF9 = "\x1b[20~";
 
@@ -48,20 +52,15 @@ std::string lines(std::initializer_list<std::span<const char* const>> groups, co
 
 class Listing : public qvtest::DataBaseFolder {
  protected:
-  using Bed = qvtest::DataBaseFolder::Bed;
-
   // A live well with beds, one without, deleted wells with and without beds, the blank
   // record that a rewritten well leaves, and a well whose first bed record lies after
   // its last.
   void makeFixture() {
-    makeDataBase("db", "LISTING TEST");
-    addWell("db", wellRecord("LIVE"),
-            {{"SS      ", 0, 10.5f, {1.25f, -2.5f, 0, 0, 0}}, {"SH      ", 10.5f, 99999.9f, {0, 0, 0, 0, 99.99f}}});
-    addWell("db", wellRecord("DRY"));
-    addWell("db", wellRecord("GONE", -6, -7));
-    addWell("db", wellRecord("", -6, -7));
-    addWell("db", wellRecord("DRYGONE", -0.0f, -0.0f));
-    addWell("db", wellRecord("IMPORTED", 8, 7));
+    writeDataBase("db", {.title = "LISTING TEST",
+                         .wells = {cornerWell("LIVE", {{"SS      ", 0, 10.5f, {1.25f, -2.5f, 0, 0, 0}},
+                                                       {"SH      ", 10.5f, 99999.9f, {0, 0, 0, 0, 99.99f}}}),
+                                   cornerWell("DRY"), cornerWell("GONE", -6, -7), cornerWell("", -6, -7),
+                                   cornerWell("DRYGONE", -0.0f, -0.0f), cornerWell("IMPORTED", 8, 7)}});
   }
 
   int list(const std::string& keys) {
@@ -96,7 +95,7 @@ TEST_F(Listing, OnThePrinter) {
 
 TEST_F(Listing, WhatARequestAsksFor) {
   makeFixture();
-  addWell("db", wellRecord("GONE"));  // a live well of the same identifier as a deleted one
+  appendWells("db", {cornerWell("GONE")});  // a live well of the same identifier as a deleted one
   // A device that is neither S nor P lists the header on the screen, the wells on the printer.
   ASSERT_EQ(list("X\nGONE\nall\nNOSUCH\n\n"), 0) << screens;
   EXPECT_NE(lastScreen().find("LISTING TEST                                 7         1         7\n"),
@@ -108,8 +107,9 @@ TEST_F(Listing, WhatARequestAsksFor) {
 }
 
 TEST_F(Listing, PallGoesToThePrinterOnlyAndDoesNotPage) {
-  makeDataBase("db", "MANY");
-  for (int i = 1; i <= 25; ++i) addWell("db", wellRecord("W" + std::to_string(i)));
+  std::vector<Well> many;
+  for (int i = 1; i <= 25; ++i) many.push_back(cornerWell("W" + std::to_string(i)));
+  writeDataBase("db", {.title = "MANY", .wells = many});
   ASSERT_EQ(list("S\nPALL\n\n"), 0) << screens;
   EXPECT_EQ(screens.find("HIT ANY KEY TO CONTINUE LISTING"), std::string::npos);
   EXPECT_EQ(screens.find("W25"), std::string::npos);
@@ -126,8 +126,9 @@ TEST_F(Listing, TheScreenPagesEveryTwentyLines) {
   auto wellLine = [](const std::string& id) {
     return qvcommon::fixWidth(id, 12) + "  37  7  30    N  122 15 0     W      1234      2000      45     90\n";
   };
-  makeDataBase("db", "PAGES");
-  for (int i = 1; i <= 12; ++i) addWell("db", wellRecord("DRY" + std::to_string(i)));
+  std::vector<Well> dry;
+  for (int i = 1; i <= 12; ++i) dry.push_back(cornerWell("DRY" + std::to_string(i)));
+  writeDataBase("db", {.title = "PAGES", .wells = dry});
   // The 20th line is the no-beds line of the 10th well; a key goes on with the 11th.
   ASSERT_EQ(list("\nALL\n \n"), 0) << screens;
   EXPECT_NE(lastScreen().find(wellLine("DRY10") + noBeds + page + "\n" + wellLine("DRY11") + noBeds +
@@ -137,9 +138,9 @@ TEST_F(Listing, TheScreenPagesEveryTwentyLines) {
 
   // Bed lines are counted one by one: the well line and 19 beds fill a page, and Q at
   // the page prompt asks for the next request at once.
-  makeDataBase("db", "PAGES");
-  addWell("db", wellRecord("DEEP"), std::vector<Bed>(25, Bed{"SS      ", 1, 2, {}}));
-  addWell("db", wellRecord("AFTER"));
+  writeDataBase("db",
+                {.title = "PAGES",
+                 .wells = {cornerWell("DEEP", std::vector<Bed>(25, Bed{"SS      ", 1, 2, {}})), cornerWell("AFTER")}});
   ASSERT_EQ(list("\nALL\nq\n"), 0) << screens;
   std::string deepPage = wellLine("DEEP");
   for (int i = 0; i < 19; ++i)
@@ -152,10 +153,9 @@ TEST_F(Listing, TheScreenPagesEveryTwentyLines) {
 }
 
 TEST_F(Listing, F9ThenQStopsAfterTheCurrentWell) {
-  makeDataBase("db", "PAUSE");
-  addWell("db", wellRecord("FIRST"), std::vector<Bed>(3, Bed{"SS      ", 1, 2, {}}));
-  addWell("db", wellRecord("SECOND"));
-  addWell("db", wellRecord("THIRD"));
+  writeDataBase("db", {.title = "PAUSE",
+                       .wells = {cornerWell("FIRST", std::vector<Bed>(3, Bed{"SS      ", 1, 2, {}})),
+                                 cornerWell("SECOND"), cornerWell("THIRD")}});
   // F9 then another key only pauses; F9 then Q stops after the well being listed.
   ASSERT_EQ(list("\nALL\n" + kF9 + "xALL\n" + kF9 + "q\n"), 0) << screens;
   std::string last = lastScreen();
@@ -191,10 +191,9 @@ TEST_F(Listing, APrinterThatFailsIsReportedAndTheListingGoesOn) {
 }
 
 TEST_F(Listing, AValueTooWideForItsFieldIsPrintedWholeAfterAPercentSign) {
-  makeDataBase("db", "WIDE");
-  WellRecord w = wellRecord("HIGH");
-  w.topElevation = 1000000;
-  addWell("db", w);
+  Well high = cornerWell("HIGH");
+  high.topElevation = 1000000;
+  writeDataBase("db", {.title = "WIDE", .wells = {high}});
   ASSERT_EQ(list("\nHIGH\nPALL\n\n"), 0) << screens;
   // On the screen the line, one character longer, runs over to the next row.
   EXPECT_NE(lastScreen().find("HIGH          37  7  30    N  122 15 0     W    %1000000      2000      45     9\n0\n"),
@@ -204,7 +203,7 @@ TEST_F(Listing, AValueTooWideForItsFieldIsPrintedWholeAfterAPercentSign) {
 }
 
 TEST_F(Listing, ADataBaseWithoutWellsListsItsHeaderOnly) {
-  makeDataBase("db", "EMPTY");
+  writeDataBase("db", {.title = "EMPTY"});
   ASSERT_EQ(list("\nALL\nPALL\n\n"), 0) << screens;
   EXPECT_NE(lastScreen().find("EMPTY                                        0         1         5\n"
                               "NW:  37  7  30    N   122 15 0     W  NE:  37  7  30    N  122 7  30    W\n"
@@ -218,9 +217,10 @@ TEST_F(Listing, ADataBaseWithoutWellsListsItsHeaderOnly) {
 }
 
 TEST_F(Listing, AWellLongerThanTheArraysIsReportedByName) {
-  makeDataBase("db", "LONG");
-  addWell("db", wellRecord("LONG"), std::vector<Bed>(biolib::kMainBedCapacity + 1, Bed{"SS      ", 1, 2, {}}));
-  addWell("db", wellRecord("NEXT"));
+  writeDataBase(
+      "db", {.title = "LONG",
+             .wells = {cornerWell("LONG", std::vector<Bed>(biolib::kMainBedCapacity + 1, Bed{"SS      ", 1, 2, {}})),
+                       cornerWell("NEXT")}});
   ASSERT_EQ(list("\nALL\n\n"), 0) << screens;
   EXPECT_NE(lastScreen().find("LONG          37  7  30    N  122 15 0     W      1234      2000      45     90\n"
                               "WELL LONG HAS 251 BED RECORDS, MORE THAN THE 250 THAT CAN BE READ\n"

@@ -9,13 +9,14 @@ namespace qvbore {
 namespace {
 
 using qvtest::DataBaseFolder;
+using qvtest::writeDataBase;
 
 const char* kRefusal = "You must start or open a DATA BASE before using options 3-11";
 
 class OpenDataBase : public DataBaseFolder {};
 
 TEST_F(OpenDataBase, TheCommandLineNameIsOpenedWithoutAskingAndTheBedFileIsAsked) {
-  makeDataBase("mydata", "MY MAP");
+  writeDataBase("mydata", {.title = "MY MAP"});
   writeText("mydata.bed", "SS,1,0,0,0,0\r\n");
   // The bed file prompt offers MYDATA.BED; then option 3 is no longer refused.
   int status = run("\n3\nx13\n", mainMenu, "  mydata");
@@ -39,7 +40,7 @@ TEST_F(OpenDataBase, ACommandLineNameThatCannotBeOpenedLeavesNoDataBaseCurrent) 
 }
 
 TEST_F(OpenDataBase, AMissingBedFileBesideTheIndexIsReportedNotCreated) {
-  makeDataBase("half", "HALF");
+  writeDataBase("half", {.title = "HALF"});
   std::filesystem::remove("half.BSF");
   int status = run("half\nx\n", [](SharedState& s) {
     std::string name;
@@ -52,7 +53,7 @@ TEST_F(OpenDataBase, AMissingBedFileBesideTheIndexIsReportedNotCreated) {
 }
 
 TEST_F(OpenDataBase, ABedFileThatCannotBeReadIsNotCalledMissing) {
-  makeDataBase("odd", "ODD");
+  writeDataBase("odd", {.title = "ODD"});
   std::filesystem::remove("odd.BSF");
   std::filesystem::create_directory("odd.BSF");
   int status = run("odd\nx\n", [](SharedState& s) {
@@ -66,7 +67,7 @@ TEST_F(OpenDataBase, ABedFileThatCannotBeReadIsNotCalledMissing) {
 }
 
 TEST_F(OpenDataBase, OptionTwoReadsTheCornersAndAnEmptyNameLeavesNoneCurrent) {
-  makeDataBase("area", "AREA");
+  writeDataBase("area", {.title = "AREA"});
   writeText("area.bed", "");
   int status = run("2\narea\n\n2\n\n3\nx13\n", mainMenu);
   EXPECT_EQ(status, 0);

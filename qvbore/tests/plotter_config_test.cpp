@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/pc.h"
-#include "platform/tests/scratch_files.h"
+#include "platform/testing/scratch_files.h"
 #include "qvbore/startup.h"
 
 namespace qvbore {

@@ -191,7 +191,7 @@ TEST_F(StartDataBase, TheNumberOfVariablesIsAWholeNumberFromZeroToFive) {
 }
 
 TEST_F(StartDataBase, AnExistingDataBaseIsOnlyReusedOnTheAnswerY) {
-  makeDataBase("old", "OLD TITLE", {"W1", "W2"});
+  qvtest::writeDataBase("old", {.title = "OLD TITLE", .wells = {{.id = "W1"}, {.id = "W2"}}});
   writeText("old.bed", "");
   const std::string exists = "A DATA BASE WITH THE NAME OF old ALREADY EXISTS\nDO YOU WANT TO CONTINUE(Y/N)? ?";
   for (std::string answer : {"N", "", "X", "yes"}) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/pc.h"
-#include "platform/simulated_tablet.h"
+#include "platform/testing/simulated_tablet.h"
 #include "qvbore/digitizer_config.h"
 #include "qvbore/shared_state.h"
 #include "qvbore/tests/data_base_fixture.h"

@@ -5,7 +5,8 @@
 
 #include <cstdio>
 
-#include "biolib/tests/record_bytes.h"
+#include "biolib/testing/record_bytes.h"
+#include "biolib/well_updates.h"
 #include "qvbore/menu.h"
 #include "qvbore/options.h"
 #include "qvbore/tests/well_fixture.h"
@@ -13,18 +14,13 @@
 namespace qvbore {
 namespace {
 
+using qvtest::Bed;
+using qvtest::madeBed;
 using qvtest::RecordBytes;
 using qvtest::recordBytes;
 using qvtest::WellPlan;
 
 using Values = std::array<float, 5>;
-using Bed = qvtest::DataBaseFolder::Bed;
-
-// Bed k of a made well (see fillBed).
-Bed made(int k) {
-  float f = static_cast<float>(k);
-  return {k % 2 == 1 ? "SS      " : "SH      ", 10 * (f - 1), 10 * f, {f, 2 * f, 3 * f, 4 * f, 5 * f}};
-}
 
 const char kOptionPrompt[] = "Enter Option: ?";
 const char kCommandLine[] = "1 - CHANGE  2 - DELETE  3 - PRINT NEXT SECTION  4 - INSERT AFTER  5 - QUIT";
@@ -33,14 +29,6 @@ class UnitEditor : public qvtest::WellFolder {
  protected:
   int edit(const std::string& keys, qvcommon::BedIdTable table = qvtest::testBedTable()) {
     return runOption(keys, editUnitRecords, std::move(table));
-  }
-  std::vector<Bed> storedBeds(int i) {
-    biolib::BedArrays arrays(biolib::kMainBedCapacity);
-    int n = bedsOf(i, arrays);
-    std::vector<Bed> out;
-    for (std::size_t b = 0; b < static_cast<std::size_t>(n); ++b)
-      out.push_back({arrays.bedIds[b], arrays.bedTops[b], arrays.bedBottoms[b], arrays.bedValues[b]});
-    return out;
   }
   // The screen the option was left on when the keys ran out.
   std::vector<std::string> lastScreen() const { return shownScreens().back(); }
@@ -53,7 +41,7 @@ class UnitEditor : public qvtest::WellFolder {
   }
 };
 
-const std::vector<Bed> kThreeBeds = {made(1), made(2), made(3)};
+const std::vector<Bed> kThreeBeds = {madeBed(1), madeBed(2), madeBed(3)};
 
 TEST_F(UnitEditor, ATwentyFiveBedWellPagesByTenAndComesBackToTheStart) {
   makeWells({{"W-1", 25}});
@@ -111,26 +99,26 @@ TEST_F(UnitEditor, EachCommandChangesTheBedsInMemoryUntilTheWellIsLeft) {
   };
   const Case cases[] = {
       // The variables beyond VariableCount (2) keep their values.
-      {"change", "1\n2\nLS\n15\n18\n7,8\n5\n", {made(1), {"LS      ", 15, 18, {7, 8, 6, 8, 10}}, made(3)}, false},
+      {"change", "1\n2\nLS\n15\n18\n7,8\n5\n", {madeBed(1), {"LS      ", 15, 18, {7, 8, 6, 8, 10}}, madeBed(3)}, false},
       {"change keeping the defaults",
        "1\n2\n\n\n\n0,0\n5\n",
-       {made(1), {"SH      ", 10, 20, {0, 0, 6, 8, 10}}, made(3)},
+       {madeBed(1), {"SH      ", 10, 20, {0, 0, 6, 8, 10}}, madeBed(3)},
        false},
-      {"delete the first", "2\n1\n5\n", {made(2), made(3)}, false},
-      {"delete the last", "2\n3\n5\n", {made(1), made(2)}, false},
+      {"delete the first", "2\n1\n5\n", {madeBed(2), madeBed(3)}, false},
+      {"delete the last", "2\n3\n5\n", {madeBed(1), madeBed(2)}, false},
       {"delete all", "2\n1\n2\n1\n2\n1\n5\n", {}, false},
       {"insert at the beginning",
        "4\n0\nLS\n\n5\n9,9\n5\n",
-       {{"LS      ", 0, 5, {9, 9, 0, 0, 0}}, made(1), made(2), made(3)},
+       {{"LS      ", 0, 5, {9, 9, 0, 0, 0}}, madeBed(1), madeBed(2), madeBed(3)},
        true},
       // The default top is the bottom of the bed before, the default bottom the top.
       {"insert at the end",
        "4\n3\nLS\n\n\n1,1\n5\n",
-       {made(1), made(2), made(3), {"LS      ", 30, 30, {1, 1, 0, 0, 0}}},
+       {madeBed(1), madeBed(2), madeBed(3), {"LS      ", 30, 30, {1, 1, 0, 0, 0}}},
        true},
       {"insert and delete",
        "4\n1\nLS\n12\n14\n1,2\n2\n3\n5\n",
-       {made(1), {"LS      ", 12, 14, {1, 2, 0, 0, 0}}, made(3)},
+       {madeBed(1), {"LS      ", 12, 14, {1, 2, 0, 0, 0}}, madeBed(3)},
        false},
       {"next page", "3\n5\n", kThreeBeds, false},
       // Any other option asks for a record and leaves the well as 5 does; so does an
@@ -144,7 +132,7 @@ TEST_F(UnitEditor, EachCommandChangesTheBedsInMemoryUntilTheWellIsLeft) {
     EXPECT_EQ(header().wellCount, c.appended ? 3 : 2) << c.name;
     EXPECT_EQ(storedBeds(c.appended ? 3 : 1), c.beds) << c.name;
     EXPECT_EQ(biolib::isDeleted(well(1)), c.appended) << c.name;
-    EXPECT_EQ(storedBeds(2), (std::vector<Bed>{made(1), made(2)})) << c.name;
+    EXPECT_EQ(storedBeds(2), (std::vector<Bed>{madeBed(1), madeBed(2)})) << c.name;
     if (std::string(c.name) == "another option") {
       EXPECT_NE(screens.find("Enter Option: ? 9                      After Record(0 FOR BEGINNING): ? 7\n"),
                 std::string::npos);
@@ -173,17 +161,17 @@ TEST_F(UnitEditor, TheHeaderLineIsChangedAndWrittenInPlace) {
     std::string keys = std::string("W-1\n1\n0\nW-9\n") + c.latitude + "\n" + c.longitude + "\n1200\n300\n45\n60\n5\n\n";
     EXPECT_EQ(edit(keys), 0) << c.latitude;
     EXPECT_EQ(header().wellCount, 1);
-    biolib::WellRecord w = well(1);
-    EXPECT_EQ(w.wellId, "W-9         ");
-    EXPECT_EQ(w.latitude, c.expectedLatitude) << c.latitude;
-    EXPECT_EQ(w.longitude, c.expectedLongitude) << c.longitude;
+    EXPECT_EQ(well(1), (biolib::WellRecord{.wellId = "W-9         ",
+                                           .topElevation = 1200,
+                                           .totalDepth = 300,
+                                           .firstBedRecord = 6,
+                                           .lastBedRecord = 8,
+                                           .latitude = c.expectedLatitude,
+                                           .longitude = c.expectedLongitude,
+                                           .bearing = 45,
+                                           .plunge = 60}))
+        << c.latitude << " " << c.longitude;
     EXPECT_EQ(screens.find("INVALID CODE\n") != std::string::npos, c.invalidCode) << c.latitude;
-    EXPECT_EQ(w.topElevation, 1200);
-    EXPECT_EQ(w.totalDepth, 300);
-    EXPECT_EQ(w.bearing, 45);
-    EXPECT_EQ(w.plunge, 60);
-    EXPECT_EQ(w.firstBedRecord, 6);
-    EXPECT_EQ(w.lastBedRecord, 8);
   }
   // The page shows the header as changed; empty answers keep the values.
   makeWells({{"W-1", 3}});
@@ -212,7 +200,7 @@ TEST_F(UnitEditor, TheNumericVariablesAskedFollowTheVariableCount) {
     auto beds = storedBeds(2);
     ASSERT_EQ(beds.size(), 4u);
     EXPECT_EQ(beds[1], (Bed{"LS      ", 12, 14, c.inserted})) << c.variableCount;
-    EXPECT_EQ(beds[2], made(2));
+    EXPECT_EQ(beds[2], madeBed(2));
     bool asked = std::string(c.prompt).size() > 0;
     EXPECT_EQ(screens.find("\n" + std::string(asked ? c.prompt : "ENTER NUMERIC")) != std::string::npos, asked)
         << c.variableCount;
@@ -427,7 +415,7 @@ TEST_F(UnitEditor, RunsFromTheMenuAndLeavesTheFilesClosed) {
   makeWells({{"W-1", 3}});
   writeText("DB.BED", "SS,1,0,0,0,0\r\nSH,1,0,0,0,0\r\n");
   EXPECT_EQ(run("2\nDB\n\n7\nW-1\n2\n1\n5\n\n13\n", mainMenu), 0);
-  EXPECT_EQ(storedBeds(1), (std::vector<Bed>{made(2), made(3)}));
+  EXPECT_EQ(storedBeds(1), (std::vector<Bed>{madeBed(2), madeBed(3)}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "biolib/tests/record_bytes.h"
-#include "platform/tests/scratch_files.h"
+#include "biolib/testing/record_bytes.h"
+#include "platform/testing/scratch_files.h"
 #include "qvbore/bed_identifiers.h"
 #include "qvbore/options.h"
 #include "qvbore/tests/data_base_fixture.h"
@@ -11,13 +11,14 @@ namespace qvbore {
 namespace {
 
 using biolib::WellRecord;
+using qvtest::Bed;
+using qvtest::cornerWell;
+using qvtest::writeDataBase;
 
 constexpr char kBedFile[] = "SS,1,0,0,0,0\r\nSH,2,1,1,0.1,45\r\nLS,3,0,0,0,0\r\n";
 
 class UnitEntry : public qvtest::DataBaseFolder {
  protected:
-  using Bed = qvtest::DataBaseFolder::Bed;
-
   void SetUp() override {
     DataBaseFolder::SetUp();
     writeText("db.bed", kBedFile);
@@ -44,20 +45,12 @@ class UnitEntry : public qvtest::DataBaseFolder {
   };
   Stored stored() {
     Stored out;
-    platform::FileChannels files;
-    biolib::DataBase db(files);
-    db.openDataBase("db");
-    out.header = db.readHeader();
-    biolib::BedArrays arrays(biolib::kMainBedCapacity + 10);
-    for (float i = 1; i <= out.header.wellCount; i += 1) {
-      out.wells.push_back(db.readWell(i + 1));
-      int n = db.readBedsPlain(out.wells.back().firstBedRecord, out.wells.back().lastBedRecord, arrays);
-      std::vector<Bed> beds;
-      for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k)
-        beds.push_back({arrays.bedIds[k], arrays.bedTops[k], arrays.bedBottoms[k], arrays.bedValues[k]});
-      out.beds.push_back(beds);
+    qvtest::StoredDataBase db = qvtest::readDataBase("db");
+    out.header = db.header;
+    for (const qvtest::StoredWell& well : db.wells) {
+      out.wells.push_back(well.record);
+      out.beds.push_back(well.beds);
     }
-    db.close();
     out.bedFileRecords = platform::readWholeFile("db.BSF").size() / biolib::kBedRecordLength;
     return out;
   }
@@ -68,8 +61,7 @@ class UnitEntry : public qvtest::DataBaseFolder {
 };
 
 TEST_F(UnitEntry, NewBedsFollowTheStoredOnesAndTheWholeRunIsWrittenAnew) {
-  makeDataBase("db", "T", {}, 2);
-  addWell("db", wellRecord("W1"), twoBeds());  // records 6 and 7
+  writeDataBase("db", {.title = "T", .variableCount = 2, .wells = {cornerWell("W1", twoBeds())}});  // records 6 and 7
   int status = enter("W1\nY\n120\n300\n45\n80\nsh\nSH\n\n40\n1.5,2\nLS\n35\n\n-1,.5\n\n\n");
   EXPECT_EQ(status, 0) << screens;
   EXPECT_NE(screens.find("THERE ARE  2  BED RECORDS CURRENTLY\nDO YOU WANT TO CONTINUE? (Y/N): ? Y\n"
@@ -90,32 +82,24 @@ TEST_F(UnitEntry, NewBedsFollowTheStoredOnesAndTheWholeRunIsWrittenAnew) {
   EXPECT_EQ(s.header.wellCount, 1);
   EXPECT_EQ(s.header.lastBedRecord, 11);
   EXPECT_EQ(s.bedFileRecords, 11u);  // the old run stays in the file
-  const WellRecord& w = s.wells[0];
-  EXPECT_EQ(w.wellId, qvcommon::fixWidth("W1", 12));
-  EXPECT_EQ(w.topElevation, 120);
-  EXPECT_EQ(w.totalDepth, 300);
-  EXPECT_EQ(w.firstBedRecord, 8);
-  EXPECT_EQ(w.lastBedRecord, 11);
-  EXPECT_EQ(w.latitude, 37.125);
-  EXPECT_EQ(w.longitude, -122.25);
-  EXPECT_EQ(w.bearing, 45);
-  EXPECT_EQ(w.plunge, 80);
+  EXPECT_EQ(s.wells[0], (WellRecord{.wellId = qvcommon::fixWidth("W1", 12),
+                                    .topElevation = 120,
+                                    .totalDepth = 300,
+                                    .firstBedRecord = 8,
+                                    .lastBedRecord = 11,
+                                    .latitude = 37.125,
+                                    .longitude = -122.25,
+                                    .bearing = 45,
+                                    .plunge = 80}));
   const std::vector<Bed> expected = {
       twoBeds()[0], twoBeds()[1], {"SH      ", 30, 40, {1.5f, 2, 0, 0, 0}}, {"LS      ", 35, 35, {-1, .5f, 0, 0, 0}}};
-  ASSERT_EQ(s.beds[0].size(), expected.size());
-  for (std::size_t k = 0; k < expected.size(); ++k) {
-    EXPECT_EQ(s.beds[0][k].id, expected[k].id) << k;
-    EXPECT_EQ(s.beds[0][k].top, expected[k].top) << k;
-    EXPECT_EQ(s.beds[0][k].bottom, expected[k].bottom) << k;
-    EXPECT_EQ(s.beds[0][k].values, expected[k].values) << k;
-  }
+  EXPECT_EQ(s.beds[0], expected);
 }
 
 TEST_F(UnitEntry, TheSaveWritesTheRunTheWellAndTheHeaderByteForByte) {
   using qvtest::RecordBytes;
   using qvtest::recordBytes;
-  makeDataBase("db", "T", {}, 2);
-  addWell("db", wellRecord("W1"), twoBeds());  // records 6 and 7
+  writeDataBase("db", {.title = "T", .variableCount = 2, .wells = {cornerWell("W1", twoBeds())}});  // records 6 and 7
   auto beds = qvtest::fileBytes("db.BSF");
   EXPECT_EQ(enter("W1\nY\n120\n300\n45\n80\nLS\n\n40\n1.5,2\n\n\n"), 0) << screens;
   auto newIndex = qvtest::fileBytes("db.NDX");
@@ -147,10 +131,8 @@ TEST_F(UnitEntry, TheSaveWritesTheRunTheWellAndTheHeaderByteForByte) {
 }
 
 TEST_F(UnitEntry, WellsAreFoundByTheirExactIdentifierInRecordOrder) {
-  makeDataBase("db", "T");
-  addWell("db", wellRecord("W1"));
-  addWell("db", wellRecord("W1"));  // a second record with the same identifier is never reached
-  addWell("db", wellRecord("W 2"));
+  // A second record with the same identifier is never reached.
+  writeDataBase("db", {.title = "T", .wells = {cornerWell("W1"), cornerWell("W1"), cornerWell("W 2")}});
   int status = enter("w1\nW2\nW 2 \n\n\n\n\n\nW1\n1\n\n\n\n\n\n");
   EXPECT_EQ(status, 0) << screens;
   EXPECT_NE(screens.find("RECORDS FOR WELL w1           NOT FOUND\n"), std::string::npos);
@@ -162,9 +144,7 @@ TEST_F(UnitEntry, WellsAreFoundByTheirExactIdentifierInRecordOrder) {
 }
 
 TEST_F(UnitEntry, AWellWithoutBedsSkipsTheQuestionAndIsSavedWithAnEmptyRun) {
-  makeDataBase("db", "T", {}, 0, 0);
-  addWell("db", wellRecord("OTHER"), twoBeds());
-  addWell("db", wellRecord("NEW"));
+  writeDataBase("db", {.title = "T", .headerWord2 = 0, .wells = {cornerWell("OTHER", twoBeds()), cornerWell("NEW")}});
   // Every answer empty: top 0, depth 0, bearing 0, plunge 90, no bed.
   int status = enter("NEW\n\n\n\n\n\n\n");
   EXPECT_EQ(status, 0) << screens;
@@ -182,8 +162,7 @@ TEST_F(UnitEntry, AWellWithoutBedsSkipsTheQuestionAndIsSavedWithAnEmptyRun) {
 }
 
 TEST_F(UnitEntry, EmptyAnswersCopyTheStoredBedsToANewRun) {
-  makeDataBase("db", "T");
-  addWell("db", wellRecord("W1"), twoBeds());
+  writeDataBase("db", {.title = "T", .wells = {cornerWell("W1", twoBeds())}});
   int status = enter("W1\ny\n\n\n\n\n\n\n");
   EXPECT_EQ(status, 0) << screens;
   Stored s = stored();
@@ -196,8 +175,7 @@ TEST_F(UnitEntry, EmptyAnswersCopyTheStoredBedsToANewRun) {
 }
 
 TEST_F(UnitEntry, NoAtTheContinueQuestionWritesNothing) {
-  makeDataBase("db", "T");
-  addWell("db", wellRecord("W1"), twoBeds());
+  writeDataBase("db", {.title = "T", .wells = {cornerWell("W1", twoBeds())}});
   std::string index = platform::readWholeFile("db.NDX");
   std::string beds = platform::readWholeFile("db.BSF");
   for (const char* answer : {"N\n", "n\n", "\n"}) {
@@ -209,8 +187,7 @@ TEST_F(UnitEntry, NoAtTheContinueQuestionWritesNothing) {
 }
 
 TEST_F(UnitEntry, ADeletedWellIsFoundAndSavedLiveWithTheNewBedsOnly) {
-  makeDataBase("db", "T");
-  addWell("db", wellRecord("GONE", -6, -7));
+  writeDataBase("db", {.title = "T", .wells = {cornerWell("GONE", -6, -7)}});
   int status = enter("GONE\n\n\n\n\nLS\n5\n9\n\n\n");
   EXPECT_EQ(status, 0) << screens;
   EXPECT_NE(screens.find("THERE ARE  0  BED RECORDS CURRENTLY\nENTER TOP ELEVATION"), std::string::npos);
@@ -239,8 +216,7 @@ TEST_F(UnitEntry, BearingAndPlungeOutsideTheirRangesAreAskedAgain) {
       {"360.5\n360", "-0.5\n0", 2, 360, 0},
   };
   for (const auto& c : cases) {
-    makeDataBase("db", "T");
-    addWell("db", wellRecord("W"));
+    writeDataBase("db", {.title = "T", .wells = {cornerWell("W")}});
     EXPECT_EQ(enter("W\n\n\n" + std::string(c.bearing) + "\n" + c.plunge + "\n\n\n"), 0) << c.bearing;
     int refusals = 0;
     std::string last = screenList().back();
@@ -255,8 +231,7 @@ TEST_F(UnitEntry, BearingAndPlungeOutsideTheirRangesAreAskedAgain) {
 }
 
 TEST_F(UnitEntry, WithoutABedIdentifierFileEveryIdentifierIsRefused) {
-  makeDataBase("db", "T");
-  addWell("db", wellRecord("W"));
+  writeDataBase("db", {.title = "T", .wells = {cornerWell("W")}});
   int status = enter("W\n\n\n\n\nSS\nLS\n\n\n", true);
   EXPECT_EQ(status, 0) << screens;
   EXPECT_NE(screens.find("ENTER BED IDENTIFIER : ? SS\nINVALID BED IDENTIFIER - RE-ENTER\n"
@@ -281,8 +256,7 @@ TEST_F(UnitEntry, TheNumberOfVariablesGivesThePrompt) {
       {2.5f, "ENTER NUMERIC VARIABLES(N,N,N,N,N): ", "1,2,3,4,5", {1, 2, 3, 4, 5}},
   };
   for (const auto& c : cases) {
-    makeDataBase("db", "T", {}, c.variableCount);
-    addWell("db", wellRecord("W"));
+    writeDataBase("db", {.title = "T", .variableCount = c.variableCount, .wells = {cornerWell("W")}});
     // An answer with too many items, and one with a value beyond a single, are asked again.
     std::string answer = c.answer;
     auto lastComma = answer.rfind(',');
@@ -297,9 +271,8 @@ TEST_F(UnitEntry, TheNumberOfVariablesGivesThePrompt) {
 }
 
 TEST_F(UnitEntry, AWellHoldsAtMostTheBedsTheArraysHold) {
-  makeDataBase("db", "T");
   std::vector<Bed> beds(biolib::kMainBedCapacity - 1, Bed{"SS      ", 1, 2, {}});
-  addWell("db", wellRecord("FULL"), beds);
+  writeDataBase("db", {.title = "T", .wells = {cornerWell("FULL", beds)}});
   // The 250th bed is taken; then the entry ends with a message and the well is saved.
   int status = enter("FULL\ny\n\n\n\n\nLS\n\n\n\n");
   EXPECT_EQ(status, 0) << screens;
@@ -313,8 +286,9 @@ TEST_F(UnitEntry, AWellHoldsAtMostTheBedsTheArraysHold) {
 }
 
 TEST_F(UnitEntry, AWellLongerThanTheArraysIsReportedAndLeftAsItIs) {
-  makeDataBase("db", "T");
-  addWell("db", wellRecord("LONG"), std::vector<Bed>(biolib::kMainBedCapacity + 1, Bed{"SS      ", 1, 2, {}}));
+  writeDataBase(
+      "db", {.title = "T",
+             .wells = {cornerWell("LONG", std::vector<Bed>(biolib::kMainBedCapacity + 1, Bed{"SS      ", 1, 2, {}}))}});
   std::string index = platform::readWholeFile("db.NDX");
   int status = enter("LONG\n\n");
   EXPECT_EQ(status, 0) << screens;

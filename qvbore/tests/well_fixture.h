@@ -4,16 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "biolib/data_base.h"
-#include "biolib/well_updates.h"
-#include "platform/tests/scratch_files.h"
+#include "biolib/testing/data_base_builder.h"
+#include "platform/testing/scratch_files.h"
 #include "qvbore/tests/data_base_fixture.h"
 
 namespace qvtest {
 
+// A made well, described by its bed count.
 struct WellPlan {
   std::string id;
   int beds = 0;  // -1: a run without beds (FirstBedRecord one above LastBedRecord)
@@ -22,13 +23,9 @@ struct WellPlan {
 
 // Bed k of a made well (from 1): SS and SH in turn, 10 feet each from the top, its
 // variables k, 2k, 3k, 4k and 5k.
-inline void fillBed(biolib::BedArrays& beds, int k) {
-  auto b = static_cast<std::size_t>(k - 1);
+inline Bed madeBed(int k) {
   float f = static_cast<float>(k);
-  beds.bedIds[b] = k % 2 == 1 ? "SS      " : "SH      ";
-  beds.bedTops[b] = 10 * (f - 1);
-  beds.bedBottoms[b] = 10 * f;
-  beds.bedValues[b] = {f, 2 * f, 3 * f, 4 * f, 5 * f};
+  return {k % 2 == 1 ? "SS      " : "SH      ", 10 * (f - 1), 10 * f, {f, 2 * f, 3 * f, 4 * f, 5 * f}};
 }
 
 // The valid bed identifiers of the tests.
@@ -45,62 +42,28 @@ class WellFolder : public DataBaseFolder {
   // A data base DB with the given wells, in record order; each well at 40 N, 105 W,
   // top elevation 1000, total depth 10 per bed, vertical.
   void makeWells(const std::vector<WellPlan>& wells, float variableCount = 2) {
-    makeDataBase(kName, "WELL TESTS");
-    platform::FileChannels files;
-    biolib::DataBase db(files);
-    db.openDataBase(kName);
-    biolib::DataBaseHeader h = db.readHeader();
-    h.variableCount = variableCount;
-    db.writeHeader(h);
-    biolib::BedArrays beds(400);
-    for (const auto& plan : wells) {
-      biolib::WellRecord w;
-      w.wellId = plan.id;
-      w.topElevation = 1000;
-      w.totalDepth = 10 * static_cast<float>(std::max(plan.beds, 0));
-      w.latitude = 40;
-      w.longitude = -105;
-      w.plunge = 90;
-      if (plan.beds == 0) {
-        if (plan.deleted) biolib::markDeleted(w);
-        biolib::appendWell(db, h, w);
-        continue;
-      }
-      int count = std::max(plan.beds, 0);
-      for (int k = 1; k <= count; ++k) fillBed(beds, k);
-      w = biolib::appendWellWithBeds(db, h, w, beds, count);
-      if (plan.deleted) {
-        biolib::markDeleted(w);
-        db.writeWell(h.wellCount + 1, w);
-      }
+    DataBasePlan plan{.title = "WELL TESTS", .variableCount = variableCount};
+    for (const auto& made : wells) {
+      Well well{.id = made.id,
+                .latitude = 40,
+                .longitude = -105,
+                .topElevation = 1000,
+                .totalDepth = 10 * static_cast<float>(std::max(made.beds, 0)),
+                .deleted = made.deleted,
+                .emptyRun = made.beds == -1};
+      for (int k = 1; k <= made.beds; ++k) well.beds.push_back(madeBed(k));
+      plan.wells.push_back(std::move(well));
     }
-    db.close();
+    writeDataBase(kName, plan);
   }
 
   std::vector<std::uint8_t> indexBytes() const { return fileBytes(std::string(kName) + ".NDX"); }
   std::vector<std::uint8_t> bedBytes() const { return fileBytes(std::string(kName) + ".BSF"); }
 
-  biolib::DataBaseHeader header() {
-    platform::FileChannels files;
-    biolib::DataBase db(files);
-    db.openDataBase(kName);
-    return db.readHeader();
-  }
-  // Well i (from 1) as stored.
-  biolib::WellRecord well(int i) {
-    platform::FileChannels files;
-    biolib::DataBase db(files);
-    db.openDataBase(kName);
-    return db.readWell(static_cast<float>(i + 1));
-  }
-  // The beds of well i as stored.
-  int bedsOf(int i, biolib::BedArrays& beds) {
-    platform::FileChannels files;
-    biolib::DataBase db(files);
-    db.openDataBase(kName);
-    biolib::WellRecord w = db.readWell(static_cast<float>(i + 1));
-    return db.readBedsPlain(w.firstBedRecord, w.lastBedRecord, beds);
-  }
+  biolib::DataBaseHeader header() { return readDataBase(kName).header; }
+  // Well i (from 1) as stored, and its beds.
+  biolib::WellRecord well(int i) { return readDataBase(kName).wells.at(static_cast<std::size_t>(i - 1)).record; }
+  std::vector<Bed> storedBeds(int i) { return readDataBase(kName).wells.at(static_cast<std::size_t>(i - 1)).beds; }
 
   // Runs an option on DB with the test bed table, keeping the beeps sounded.
   int runOption(const std::string& keys, void (*option)(qvbore::SharedState&, const std::string&),

@@ -61,15 +61,15 @@ TEST_F(BedIdTools, StatisticsListingTheSameWhenRunTwiceInOneSession) {
 }
 
 TEST_F(BedIdTools, StatisticsCountOnlyInnerBedsAndKeepTheEarlierWellOnATie) {
-  makeDataBase("EDGE", 0,
-               {
-                   {wellRecord("T-1", 1, 1, 1, 1), {bed("X", 0, 5), bed("Y", 5, 10)}},
-                   {wellRecord("T-2", 1, 1, 1, 1), {bed("Y", 0, 3), bed("X", 3, 15), bed("Z", 15, 20)}},
-                   {wellRecord("T-3", 1, 1, 1, 1), {bed("Z", 0, 1), bed("W", 1, 9), bed("V", 9, 10)}},
-                   {wellRecord("T-4", 1, 1, 1, 1), {bed("Z", 0, 1), bed("W", 1, 9), bed("V", 9, 10)}},
-                   {wellRecord("T-5", 1, 1, 1, 1), {bed("S", 0, 7)}},
-                   {wellRecord("T-6", 1, 1, 1, 1), {bed("S", 0, 7), bed("S", 7, 9)}},
-               });
+  writeDataBase("EDGE", {.corners = kAreaCorners,
+                         .wells = {
+                             well("T-1", 1, 1, 1, 1, {bed("X", 0, 5), bed("Y", 5, 10)}),
+                             well("T-2", 1, 1, 1, 1, {bed("Y", 0, 3), bed("X", 3, 15), bed("Z", 15, 20)}),
+                             well("T-3", 1, 1, 1, 1, {bed("Z", 0, 1), bed("W", 1, 9), bed("V", 9, 10)}),
+                             well("T-4", 1, 1, 1, 1, {bed("Z", 0, 1), bed("W", 1, 9), bed("V", 9, 10)}),
+                             well("T-5", 1, 1, 1, 1, {bed("S", 0, 7)}),
+                             well("T-6", 1, 1, 1, 1, {bed("S", 0, 7), bed("S", 7, 9)}),
+                         }});
   ASSERT_EQ(runUtility("10\nEDGE\nEDGE.LST\n12\n"), 0);
   EXPECT_EQ(readText("EDGE.LST"), kHeading + row("X", "    2", "   12.00", "   12.00", "T-2", "   12.00", "T-2") +
                                       row("Y", "    2", "    0.00", "    0.00", "", "    0.00", "") +
@@ -80,9 +80,9 @@ TEST_F(BedIdTools, StatisticsCountOnlyInnerBedsAndKeepTheEarlierWellOnATie) {
 }
 
 TEST_F(BedIdTools, MoreIdentifiersThanTheStatisticsHoldLeaveTheListingAlone) {
-  std::vector<TestWell> wells;
-  for (int i = 0; i < 401; ++i) wells.push_back({wellRecord("W", 1, 1, 1, 1), {bed("B" + std::to_string(i), 0, 1)}});
-  makeDataBase("MANY", 0, wells);
+  std::vector<Well> wells;
+  for (int i = 0; i < 401; ++i) wells.push_back(well("W", 1, 1, 1, 1, {bed("B" + std::to_string(i), 0, 1)}));
+  writeDataBase("MANY", {.corners = kAreaCorners, .wells = wells});
   writeText("MANY.LST", "an earlier listing");
   ASSERT_EQ(runUtility("10\nMANY\nMANY.LST\n 12\n"), 0);
   EXPECT_TRUE(screensHold("DATA BASE MANY HOLDS MORE THAN 400 BED IDENTIFIERS"));

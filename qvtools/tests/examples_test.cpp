@@ -33,16 +33,16 @@ TEST_F(Examples, MakeExamplesBuildsADataBaseThatOpensAndListsItsWells) {
   qvcommon::BedIdTable table;
   ASSERT_EQ(qvcommon::readBedIdentifiers(files, 5, table), "");
   std::set<std::string> known;
-  for (const auto& entry : table.entries) known.insert(StoredDataBase::trimmed(entry.id));
+  for (const auto& entry : table.entries) known.insert(trimmed(entry.id));
   const auto& corners = demo.header.corners;
-  for (const TestWell& w : demo.wells) {
+  for (const StoredWell& w : demo.wells) {
     SCOPED_TRACE(w.record.wellId);
     EXPECT_GT(w.record.latitude, corners[1].latitude);
     EXPECT_LT(w.record.latitude, corners[0].latitude);
     EXPECT_GT(w.record.longitude, corners[0].longitude);
     EXPECT_LT(w.record.longitude, corners[3].longitude);
     EXPECT_FALSE(w.beds.empty());
-    for (const TestBed& b : w.beds) EXPECT_TRUE(known.contains(b.id)) << b.id;
+    for (const Bed& b : w.beds) EXPECT_TRUE(known.contains(trimmed(b.id))) << b.id;
   }
   // The projection's central meridian runs through the map.
   files.open(5, "DEMO.PRJ", platform::FileMode::Input);

@@ -12,17 +12,15 @@ namespace {
 
 const std::string kCornerLines = " 39 -105 \r\n 38.5 -105 \r\n 38.5 -104.5 \r\n 39 -104.5 \r\n";
 
-std::vector<TestWell> exportWells() {
-  TestWell emptyRun{wellRecord("EMPTY", 6000, 50, 38.6, -104.6), {}};
+std::vector<Well> exportWells() {
+  Well emptyRun = well("EMPTY", 6000, 50, 38.6, -104.6);
   emptyRun.emptyRun = true;
-  TestWell noBeds{wellRecord("NOBEDS", 6000, 50, 38.6, -104.6), {}};
-  TestWell deleted{wellRecord("GONE", 6000, 50, 38.6, -104.6), {bed("SAND", 0, 5)}};
-  deleted.deleted = true;
   return {
-      {wellRecord("W-1", 6100.4f, 300.5f, 38.75, -104.625, 45, 90),
-       {{"SAND", 0, 10.5f, {1.5f, -2.25f, 3.125f, 4, 5}}, {"COAL", 10.5f, 12, {0.00004f, 0, 0, 0, 99.99995f}}}},
-      noBeds,
-      deleted,
+      well("W-1", 6100.4f, 300.5f, 38.75, -104.625,
+           {{"SAND", 0, 10.5f, {1.5f, -2.25f, 3.125f, 4, 5}}, {"COAL", 10.5f, 12, {0.00004f, 0, 0, 0, 99.99995f}}}, 45,
+           90),
+      well("NOBEDS", 6000, 50, 38.6, -104.6),
+      deleted(well("GONE", 6000, 50, 38.6, -104.6, {bed("SAND", 0, 5)})),
       emptyRun,
   };
 }
@@ -44,7 +42,10 @@ TEST_F(Exchange, ExportIsByteExactForEachNumberOfVariables) {
   const char* coalFields[] = {"    0.0000", "    0.0000", "    0.0000", "    0.0000", "  100.0000"};
   for (int count = 0; count <= 5; ++count) {
     SCOPED_TRACE(count);
-    makeDataBase("VARS", static_cast<float>(count), exportWells(), "EXPORT TEST");
+    writeDataBase("VARS", {.title = "EXPORT TEST",
+                           .corners = kAreaCorners,
+                           .variableCount = static_cast<float>(count),
+                           .wells = exportWells()});
     std::string sand = "SAND    ,     0    11";
     std::string coal = "COAL    ,    11    12";
     for (int v = 0; v < count; ++v) {
@@ -64,11 +65,13 @@ TEST_F(Exchange, ExportIsByteExactForEachNumberOfVariables) {
 }
 
 TEST_F(Exchange, TextsTheItemRulesWouldChangeAreQuotedAndWideNumbersKeptWhole) {
-  makeDataBase("ODD", 1,
-               {{wellRecord("", 123456, 99999.6f, -100.5, -1000.25, 10000, 900), {{" LEAD", -12345, 0, {12345.5f}}}},
-                {wellRecord("A,B", 1, 2, 3, 4), {{"\"Q", 0, 1, {}}}},
-                {wellRecord("PLAIN", 5, 6, 7, 8), {{"SAND", 0, 1, {}}}}},
-               " TITLE, WITH A COMMA");
+  writeDataBase(
+      "ODD",
+      {.title = " TITLE, WITH A COMMA",
+       .corners = kAreaCorners,
+       .variableCount = 1,
+       .wells = {well("", 123456, 99999.6f, -100.5, -1000.25, {{" LEAD", -12345, 0, {12345.5f}}}, 10000, 900),
+                 well("A,B", 1, 2, 3, 4, {{"\"Q", 0, 1, {}}}), well("PLAIN", 5, 6, 7, 8, {{"SAND", 0, 1, {}}})}});
   std::string text = exportOf("ODD");
   EXPECT_EQ(text, "\" TITLE, WITH A COMMA                \"\r\n" + kCornerLines + " 1 \r\n" +
                       "\"            \", -100.50000 -1000.25000 123456 100000 10000 900   1\r\n"
@@ -90,7 +93,7 @@ TEST_F(Exchange, TextsTheItemRulesWouldChangeAreQuotedAndWideNumbersKeptWhole) {
   EXPECT_EQ(wide.longitude, -1000.25);
   EXPECT_EQ(wide.bearing, 10000);
   EXPECT_EQ(wide.plunge, 900);
-  EXPECT_EQ(back.wells[0].beds[0].id, " LEAD");
+  EXPECT_EQ(trimmed(back.wells[0].beds[0].id), " LEAD");
   EXPECT_EQ(back.wells[0].beds[0].top, -12345);
   EXPECT_EQ(back.wells[0].beds[0].values[0], 12345.5f);
   EXPECT_EQ(back.wells[1].record.wellId, qvcommon::fixWidth("A,B", 12));
@@ -98,7 +101,7 @@ TEST_F(Exchange, TextsTheItemRulesWouldChangeAreQuotedAndWideNumbersKeptWhole) {
   // quotes keep the rest of the file in step.
   EXPECT_EQ(back.wells[1].record.topElevation, 1);
   EXPECT_EQ(back.wells[2].record.wellId, qvcommon::fixWidth("PLAIN", 12));
-  EXPECT_EQ(back.wells[2].beds[0].id, "SAND");
+  EXPECT_EQ(trimmed(back.wells[2].beds[0].id), "SAND");
 }
 
 TEST_F(Exchange, ARoundTripKeepsWhatTheFileHolds) {
@@ -110,7 +113,7 @@ TEST_F(Exchange, ARoundTripKeepsWhatTheFileHolds) {
   EXPECT_EQ(back.header.title, qvcommon::fixWidth("FIXTURE AREA", 36));
   // Deleted wells and wells without a run are left out; the empty run of C-3 stays.
   EXPECT_EQ(back.wellIds(), (std::vector<std::string>{"A-1", "C-3", "F-6", "F-6", "G-7", "H-8", "I-9", "J-10", "E-5"}));
-  const TestWell& a1 = back.wells[0];
+  const StoredWell& a1 = back.wells[0];
   EXPECT_EQ(a1.record.bearing, 30);
   EXPECT_EQ(a1.record.plunge, 80);
   EXPECT_EQ(a1.record.latitude, 38.9);

@@ -82,12 +82,12 @@ TEST_F(ListFiles, BlankLinesAndAnEndOfFileByteEndTheList) {
 }
 
 TEST_F(ListFiles, AWellWithMoreBedsThanTheArraysHoldStopsTheOptionBeforeItWrites) {
-  TestWell big{wellRecord("BIG", 6000, 5000, 38.7, -104.7), {}};
+  Well big = well("BIG", 6000, 5000, 38.7, -104.7);
   for (int b = 0; b < 401; ++b) big.beds.push_back(bed("B", static_cast<float>(b), static_cast<float>(b + 1)));
-  TestWell fits = big;
-  fits.record.wellId = "FITS";
+  Well fits = big;
+  fits.id = "FITS";
   fits.beds.pop_back();
-  makeDataBase("BIG", 0, {fits, big});
+  writeDataBase("BIG", {.corners = kAreaCorners, .wells = {fits, big}});
   const char* runs[] = {"8\nBIG\n", "2\nBIG\nBIG.TXT\n", "10\nBIG\nBIG.LST\n", "9\nVALID.LST\nBIG\n"};
   writeText("VALID.LST", "B\r\n");
   for (const char* keys : runs) {
@@ -99,7 +99,7 @@ TEST_F(ListFiles, AWellWithMoreBedsThanTheArraysHoldStopsTheOptionBeforeItWrites
     EXPECT_FALSE(exists("BIG.LST"));
   }
   // A well of 400 beds is copied whole.
-  makeDataBase("FITS", 0, {fits});
+  writeDataBase("FITS", {.corners = kAreaCorners, .wells = {fits}});
   ASSERT_EQ(runUtility("8\nFITS\nOUT\nT\n12\n"), 0);
   EXPECT_EQ(readDataBase("OUT").wells.at(0).beds.size(), 400u);
 }

@@ -114,8 +114,9 @@ TEST_F(CreateOutput, AMissingInputIsAskedAgainAndNeverCreated) {
 
 TEST_F(CreateOutput, AFailureInsideAnOptionIsReportedAndTheMenuComesBack) {
   // A well whose run lies beyond the last record a file can have.
-  TestWell broken{wellRecord("BAD", 6000, 100, 38.7, -104.7), {}};
-  makeDataBase("BROKEN", 0, {{wellRecord("GOOD", 6000, 100, 38.7, -104.7), {bed("SAND", 0, 10)}}, broken});
+  writeDataBase("BROKEN", {.corners = kAreaCorners,
+                           .wells = {well("GOOD", 6000, 100, 38.7, -104.7, {bed("SAND", 0, 10)}),
+                                     well("BAD", 6000, 100, 38.7, -104.7)}});
   {
     platform::FileChannels files;
     biolib::DataBase db(files);

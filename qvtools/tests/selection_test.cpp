@@ -29,9 +29,9 @@ struct SelectionCase {
   Corners corners = kInputCorners;
 };
 
-const std::vector<TestWell>& wellsOf(const std::string& dataBase) {
-  static const std::vector<TestWell> fix = fixtureWells();
-  static const std::vector<TestWell> small = smallWells();
+const std::vector<Well>& wellsOf(const std::string& dataBase) {
+  static const std::vector<Well> fix = fixtureWells();
+  static const std::vector<Well> small = smallWells();
   return dataBase == "FIX" ? fix : small;
 }
 
@@ -157,26 +157,26 @@ TEST_F(Selection, EachOptionWritesItsWellsBedsAndHeader) {
     float lastBed = biolib::kNoBedsLastRecord;
     for (std::size_t i = 0; i < c.wells.size(); ++i) {
       SCOPED_TRACE("output well " + std::to_string(i + 1));
-      const TestWell& from = wellsOf(c.wells[i].dataBase)[static_cast<std::size_t>(c.wells[i].record - 1)];
-      const biolib::WellRecord& got = out.wells[i].record;
-      EXPECT_EQ(got.wellId, qvcommon::fixWidth(from.record.wellId, 12));
-      EXPECT_EQ(got.topElevation, from.record.topElevation);
-      EXPECT_EQ(got.totalDepth, from.record.totalDepth);
-      EXPECT_EQ(got.latitude, from.record.latitude);
-      EXPECT_EQ(got.longitude, from.record.longitude);
-      EXPECT_EQ(got.bearing, from.record.bearing);
-      EXPECT_EQ(got.plunge, from.record.plunge);
+      const Well& from = wellsOf(c.wells[i].dataBase)[static_cast<std::size_t>(c.wells[i].record - 1)];
       // Runs follow each other from record 6 on; a well without beds has an empty run.
-      EXPECT_EQ(got.firstBedRecord, lastBed + 1);
-      EXPECT_EQ(got.lastBedRecord, lastBed + static_cast<float>(c.wells[i].bedIds.size()));
-      lastBed = got.lastBedRecord;
+      float lastOfRun = lastBed + static_cast<float>(c.wells[i].bedIds.size());
+      EXPECT_EQ(out.wells[i].record, (biolib::WellRecord{.wellId = qvcommon::fixWidth(from.id, 12),
+                                                         .topElevation = from.topElevation,
+                                                         .totalDepth = from.totalDepth,
+                                                         .firstBedRecord = lastBed + 1,
+                                                         .lastBedRecord = lastOfRun,
+                                                         .latitude = from.latitude,
+                                                         .longitude = from.longitude,
+                                                         .bearing = from.bearing,
+                                                         .plunge = from.plunge}));
+      lastBed = out.wells[i].record.lastBedRecord;
 
       std::vector<std::string> ids;
-      for (const TestBed& b : out.wells[i].beds) {
-        ids.push_back(b.id);
+      for (const Bed& b : out.wells[i].beds) {
+        ids.push_back(trimmed(b.id));
         // Each bed keeps its depths and variables (tops are unique within a well).
         bool found = false;
-        for (const TestBed& source : from.beds) {
+        for (const Bed& source : from.beds) {
           if (source.top != b.top) continue;
           found = true;
           EXPECT_EQ(b.bottom, source.bottom);
@@ -222,12 +222,11 @@ TEST_F(Selection, MergeAsksAgainForAnInputThatIsTheOutputOrMissing) {
 }
 
 TEST_F(Selection, TrimKeepsWellsOnTheBorderAndLeavesThoseWithoutARunOut) {
-  makeDataBase("GRID", 0,
-               {{wellRecord("INSIDE", 1, 1, 0.5, 0.5), {bed("B", 0, 1)}},
-                {wellRecord("EDGE", 1, 1, 0.5, 0), {bed("B", 0, 1)}},
-                {wellRecord("VERTEX", 1, 1, 1, 1), {bed("B", 0, 1)}},
-                {wellRecord("OUTSIDE", 1, 1, 0.5, 1.5), {bed("B", 0, 1)}},
-                {wellRecord("NORUN", 1, 1, 0.5, 0.5), {}}});
+  writeDataBase(
+      "GRID", {.corners = kAreaCorners,
+               .wells = {well("INSIDE", 1, 1, 0.5, 0.5, {bed("B", 0, 1)}), well("EDGE", 1, 1, 0.5, 0, {bed("B", 0, 1)}),
+                         well("VERTEX", 1, 1, 1, 1, {bed("B", 0, 1)}),
+                         well("OUTSIDE", 1, 1, 0.5, 1.5, {bed("B", 0, 1)}), well("NORUN", 1, 1, 0.5, 0.5)}});
   // The unit square, with lower-case hemisphere letters.
   writeText("SQUARE.TXT", "0,0,0,n,0,0,0,e\r\n0,0,0,N,1,0,0,E\r\n1,0,0,N,1,0,0,e\r\n1,0,0,n,0,0,0,E\r\n");
   ASSERT_EQ(runUtility("4\nGRID\nSQUARE.TXT\nN\nOUT\nT\n12\n"), 0);

@@ -1,4 +1,4 @@
-#include "platform/simulated_tablet.h"
+#include "platform/testing/simulated_tablet.h"
 
 #include <unistd.h>
 

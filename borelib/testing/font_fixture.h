@@ -10,7 +10,7 @@
 #include "borelib/plot_state.h"
 #include "borelib/stroke_font.h"
 #include "platform/pc.h"
-#include "platform/tests/scratch_files.h"
+#include "platform/testing/scratch_files.h"
 
 namespace borelib::testing {
 

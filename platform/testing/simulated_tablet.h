@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/pseudo_terminal.h"
+#include "platform/testing/pseudo_terminal.h"
 
 namespace platform {
 

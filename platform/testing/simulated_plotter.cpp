@@ -1,4 +1,4 @@
-#include "platform/simulated_plotter.h"
+#include "platform/testing/simulated_plotter.h"
 
 #include <poll.h>
 #include <unistd.h>

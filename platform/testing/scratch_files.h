@@ -1,5 +1,5 @@
 #pragma once
-// Scratch folders and whole-file bytes for tests that work on real files.
+// Scratch folders and whole files for tests that work on real files.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,30 @@ inline std::filesystem::path scratchDirForTest() {
   }
   return scratchDir(name);
 }
+
+// A fixture whose tests each run in their own scratch folder, made the current
+// directory, so the routines under test find and write their files there by name.
+class ScratchFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = scratchDirForTest();
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override { std::filesystem::current_path(old_); }
+
+  static void writeText(const std::string& name, const std::string& text) {
+    std::ofstream(name, std::ios::binary) << text;
+  }
+  static std::string readText(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static bool exists(const std::string& name) { return std::filesystem::exists(name); }
+
+  std::filesystem::path dir_;
+  std::filesystem::path old_;
+};
 
 inline std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

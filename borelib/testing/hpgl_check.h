@@ -173,6 +173,11 @@ inline std::vector<std::string> differingPixels(const platform::GraphicsScreen& 
 inline const qvcommon::PlotUnits kPlotter{1016, 50, 12};
 inline const PlotWindow kWindow{0, 10, 0, 8};
 
+// A plot into the disk file in those units, clipped to window and placed as told.
+inline PlotSettings diskPlot(const PlotWindow& window = kWindow, const PlotPlacement& placement = {}) {
+  return PlotSettings{"D", kPlotter, 0, window, placement};
+}
+
 // Lines joined with CR LF, each ended by one.
 inline std::string hpglLines(std::initializer_list<const char*> lines) {
   std::string out;

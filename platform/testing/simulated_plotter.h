@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/pseudo_terminal.h"
+#include "platform/testing/pseudo_terminal.h"
 
 namespace platform {
 
