@@ -17,12 +17,11 @@ namespace borelib {
 namespace {
 
 constexpr float kRadiansPerDegree = 0.01745329f;
+constexpr double kLargestInteger = 2147483647.0;
 constexpr int kMove = 1, kDraw = 2, kCircle = 3, kPolygonMode = 4;
 constexpr int kPolygonStart = 0, kPolygonEnd = 2;
 // A circle inside a polygon adds the vertices at 0, 10, ... 360 degrees.
 constexpr int kCircleVertices = 37;
-// 2 to the 31st: device coordinates are 32-bit integers.
-constexpr float kBeyondLargestValue = 2147483648.0f;
 
 std::int32_t nint(float v) { return qvcommon::toLongInteger(v); }
 
@@ -88,9 +87,10 @@ std::optional<Refusal> readSymbols(qvcommon::ItemReader& reader, platform::TextS
   auto number = [&]() {
     std::optional<float> v = reader.readSingleChecked();
     if (!v || !std::isfinite(*v)) throw malformed(where + " HOLDS AN ITEM THAT IS NOT A NUMBER");
-    // No symbol value is larger than a device coordinate can be; a larger one is no
-    // symbol's, and would overflow the first integer it is taken to.
-    if (std::fabs(*v) >= kBeyondLargestValue) throw malformed(where + " HOLDS A NUMBER TOO LARGE");
+    // Every number of a symbol is drawn as a whole number of units, in 32 bits.
+    if (!(std::fabs(qvcommon::roundHalfEven(*v)) <= kLargestInteger)) {
+      throw malformed(where + " HOLDS A NUMBER TOO LARGE");
+    }
     return *v;
   };
   try {

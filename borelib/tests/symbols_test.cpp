@@ -109,10 +109,15 @@ TEST(LoadSymbolFile, RefusesFilesBeyondItsLimitsOrNotInItsFormat) {
        invalid + "THE FILE ENDS INSIDE SYMBOL 8"},
       {"text for a number", "7,1,0,0,0\r\nPU,A,0\r\n", kSymbolMalformed,
        invalid + "SYMBOL 7 HOLDS AN ITEM THAT IS NOT A NUMBER"},
-      // Polygon modes are rounded to integers, where this one would overflow.
-      {"number beyond 32 bits", "7,2,0,0,0\r\nPM,0,0\r\nPM,1E10,0\r\n", kSymbolMalformed,
+      // Every number is drawn as a 32-bit integer; one beyond that is refused at once,
+      // wherever it stands.
+      {"a polygon code beyond 32 bits", "7,2,0,0,0\r\nPM,3E10,0\r\nPM,2,0\r\n", kSymbolMalformed,
        invalid + "SYMBOL 7 HOLDS A NUMBER TOO LARGE"},
-      {"largest number", "7,1,0,0,0\r\nPM,2147483520,0\r\n", 0, ""},
+      {"a move beyond 32 bits", "7,1,0,0,0\r\nPU,1,-2147483904\r\n", kSymbolMalformed,
+       invalid + "SYMBOL 7 HOLDS A NUMBER TOO LARGE"},
+      {"a symbol number beyond 32 bits", "4294967296,1,0,0,0\r\nPU,1,0\r\n", kSymbolMalformed,
+       invalid + "THE FIRST SYMBOL HOLDS A NUMBER TOO LARGE"},
+      {"the largest single below 32 bits", "7,1,0,0,0\r\nPU,2147483520,0\r\n", 0, ""},
       // One instruction too many: the extra line is taken for the next header.
       {"instruction count too small", "7,1,0,0,0\r\nPU,1,0\r\nPD,1,0\r\n", kSymbolMalformed,
        invalid + "THE SYMBOL AFTER SYMBOL 7 HOLDS AN ITEM THAT IS NOT A NUMBER"},
