@@ -120,11 +120,13 @@ std::optional<Key> ScriptedBackend::decode(bool wait) {
     if (!c) return keys::Escape;
     std::optional<Key> key;
     if (introducer == '[' && *c == '~') {
+      // The key's number; one of more digits than any key has is no key, and is not
+      // summed any further.
+      constexpr int kBeyondAnyKey = 1000;
       int n = 0;
       for (char p : params) {
         if (p == ';') break;
-        // No key has a number of three digits: a longer one stops growing there.
-        if (p >= '0' && p <= '9' && n < 100) n = n * 10 + (p - '0');
+        if (p >= '0' && p <= '9' && n < kBeyondAnyKey) n = n * 10 + (p - '0');
       }
       key = tildeKey(n);
     } else {

@@ -38,8 +38,9 @@ TEST(ScriptedKeys, BytesAndEscapeSequencesBecomePcKeys) {
       {"\x1bx", {keys::Escape, "x"}},
       {"\x1b", {keys::Escape}},
       {"\x1b[99~z", {"z"}},  // an unknown sequence is no key
-      {"\x1b[099999999999999999999~z", {"z"}},  // however long its number
-      {"\x1b[00000000000020~", {keys::F9}},
+      // A number of any length is no key either, and is read without overflowing.
+      {"\x1b[2147483648~z\x1b[99999999999999999999;5~y", {"z", "y"}},
+      {"\x1b[0000000020~", {keys::F9}},
   };
   for (const auto& c : cases) EXPECT_EQ(allKeys(c.input), c.keys) << c.input;
 }
