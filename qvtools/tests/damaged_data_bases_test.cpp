@@ -66,6 +66,12 @@ void randomBytes(std::string& bytes, std::size_t from, std::size_t count, unsign
   for (std::size_t k = 0; k < count; ++k) bytes[from + k] = static_cast<char>(random() & 0xFF);
 }
 
+// The keys of the two runs: for qvbore the bed file named by default, option 8 on the
+// printer for all wells, the end; for qvtools option 9 against the list, the end. A
+// report that waits for a key takes one more.
+const std::string kListingKeys = "\n8\nP\nALL\n\n13\n";
+const std::string kCheckKeys = "9\nVALID.LST\nDEMO\n12\n";
+
 struct Damage {
   const char* name;
   std::function<void(Pair&)> apply;
@@ -74,8 +80,8 @@ struct Damage {
   // Lines the listing of qvbore must hold, and the screens or printer of qvtools.
   std::vector<std::string> listed;
   std::vector<std::string> checked;
-  // qvtools stops its check with a report that waits for a key.
-  bool checkStops = false;
+  std::string listingKeys = kListingKeys;
+  std::string checkKeys = kCheckKeys;
 };
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
@@ -91,7 +97,8 @@ const Damage kDamages[] = {
      {},
      {"WELL CF-03 HAS 450 BED RECORDS, MORE THAN THE 250 THAT CAN BE READ"},
      {"WELL CF-03 HAS 450 BED RECORDS, MORE THAN THE 400 THAT CAN BE READ", "NOTHING HAS BEEN PRINTED"},
-     true},
+     kListingKeys,
+     "9\nVALID.LST\nDEMO\n\n12\n"},
     {"random bytes over the title and the corners", [](Pair& p) { randomBytes(p.beds, 0, 5 * 36, 1); }, {}, {}, {}},
     // Everything of CF-04's record but its bed run.
     {"random bytes over a well's identifier, position, elevation and depth",
@@ -174,8 +181,7 @@ TEST_P(DamagedDataBase, EachDamagedWellIsReportedAndTheProgramGoesOnWithoutWriti
     valid += std::string(id) + "\r\n";
   write("VALID.LST", valid);
 
-  // The bed file named by default, option 8 on the printer for all wells, the end.
-  ProgramRun listing = run("qvbore", "\n8\nP\nALL\n\n13\n", {"DEMO"});
+  ProgramRun listing = run("qvbore", d.listingKeys, {"DEMO"});
   expectEndedWell(listing);
   std::string printed = bytes("qvbore.PRN");
   for (const std::string& well : kWells) {
@@ -184,8 +190,7 @@ TEST_P(DamagedDataBase, EachDamagedWellIsReportedAndTheProgramGoesOnWithoutWriti
   }
   for (const std::string& line : d.listed) EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
 
-  // Option 9 against the list, a key for its report if it stops, the end.
-  ProgramRun check = run("qvtools", std::string("9\nVALID.LST\nDEMO\n") + (d.checkStops ? "\n" : "") + "12\n");
+  ProgramRun check = run("qvtools", d.checkKeys);
   expectEndedWell(check);
   std::string checked = check.screens + bytes("qvtools.PRN");
   for (const std::string& line : d.checked) EXPECT_NE(checked.find(line), std::string::npos) << line << "\n" << checked;
