@@ -4,10 +4,9 @@
 // utility reads it (as stored, into its larger arrays). The input is the length of
 // the .NDX (two bytes, lowest first), its bytes, then the bytes of the .BSF.
 //
-// A run longer than the arrays is refused by name, and a record number beyond what a
-// file can have raises Bad record number, which the options report for the well;
-// nothing else may come out of the reading. Records past the end of the .NDX are no
-// wells, whatever the header's count says.
+// A bed run that cannot be read raises its standard error, which the options report
+// for the well; nothing else may come out of the reading. Records past the end of the
+// .NDX are no wells, whatever the header's count says.
 #include <algorithm>
 #include <cmath>
 
@@ -17,13 +16,18 @@
 
 namespace {
 
+// A run the arrays cannot hold (Subscript out of range), one that reaches past the end
+// of the bed file (Input past end of file) or beyond any record (Bad record number):
+// the standard errors that the options report for the well.
 template <class Read>
 void readRun(Read read) {
   try {
     read();
-  } catch (const biolib::BedRunTooLong&) {
   } catch (const platform::BasicError& e) {
-    if (e.number() != platform::err::BadRecordNumber) throw;
+    int n = e.number();
+    if (n != platform::err::SubscriptOutOfRange && n != platform::err::InputPastEnd &&
+        n != platform::err::BadRecordNumber)
+      throw;
   }
 }
 
