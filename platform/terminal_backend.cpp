@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "platform/sdl_window.h"
+#include "platform/graphics_window.h"
 #include "platform/shell.h"
 #include "platform/text_screen.h"
 
@@ -125,7 +125,7 @@ class TerminalBackend : public Backend {
     if (window_)
       window_->show(*picture);
     else
-      window_ = SdlWindow::open(*picture);
+      window_ = GraphicsWindow::open(*picture);
   }
 
   void finish() override {
@@ -291,7 +291,7 @@ class TerminalBackend : public Backend {
   }
 
   TextScreen& screen_;
-  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<GraphicsWindow> window_;
   bool tooSmallShown_ = false;
   std::vector<Cell> shadow_;
   bool active_ = false;

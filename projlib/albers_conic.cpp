@@ -34,11 +34,11 @@ Status AlbersConic::forward(double lambda, double phi, double& x, double& y) con
 
 Status AlbersConic::inverse(double x, double y, double& lambda, double& phi) const {
   auto [rho, theta] = conicPolar(x, y, rho0, n);
-  if (outsideSector(theta, n)) return &fault::kOutsideProjection;
   double rn = rho * n / a;
   double q = (c - rn * rn) / n;
-  // Beyond the circle of a pole q lies beyond its value there.
-  if (std::fabs(q) - qp > kSphereEccentricity) return &fault::kOutsideProjection;
+  // Inside the circle of the pole at the apex, and beyond the circle of the other
+  // pole, q reaches or passes its value at the pole: such a point is taken as the
+  // pole (on the sphere the arc sine of the latitude is clamped to it).
   if (e >= kSphereEccentricity) {
     if (std::fabs(qp) - std::fabs(q) <= kSphereEccentricity) {
       phi = kHalfPi * signOf(q);

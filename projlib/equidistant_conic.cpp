@@ -29,7 +29,6 @@ Status EquidistantConic::forward(double lambda, double phi, double& x, double& y
 
 Status EquidistantConic::inverse(double x, double y, double& lambda, double& phi) const {
   auto [rho, theta] = conicPolar(x, y, rho0, n);
-  if (outsideSector(theta, n)) return &fault::kOutsideProjection;
   // The inverse solves the four-term meridian distance, the forward uses three.
   auto latitude = footpointLatitude(g - rho / a, series, rectifying);
   if (!latitude) return &fault::kFootpointLatitude;

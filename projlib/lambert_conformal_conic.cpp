@@ -41,7 +41,6 @@ Status LambertConformalConic::forward(double lambda, double phi, double& x, doub
 
 Status LambertConformalConic::inverse(double x, double y, double& lambda, double& phi) const {
   auto [rho, theta] = conicPolar(x, y, rho0, n);
-  if (outsideSector(theta, n)) return &fault::kOutsideProjection;
   if (rho != 0 || n > 0) {
     auto latitude = latitudeFromT(e, std::pow(rho / (a * f), 1 / n), conformal);
     if (!latitude) return &fault::kConformalLatitude;

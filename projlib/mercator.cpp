@@ -23,7 +23,7 @@ Status Mercator::forward(double lambda, double phi, double& x, double& y) const 
 }
 
 Status Mercator::inverse(double x, double y, double& lambda, double& phi) const {
-  if (std::fabs(x / (a * m1)) > kPi + kEdgeTolerance) return &fault::kOutsideProjection;
+  // Beyond x = +-pi a the map repeats: such a point is taken a whole turn round.
   auto latitude = latitudeFromT(e, std::exp(-y / (a * m1)), conformal);
   if (!latitude) return &fault::kConformalLatitude;
   phi = *latitude;

@@ -89,9 +89,9 @@ Status ObliqueMercator::inverse(double x, double y, double& lambda, double& phi)
   double vs = x * cosAlphaC - y * sinAlphaC;
   double us = y * cosAlphaC + x * sinAlphaC;
   // The forward step puts B us / A between -pi/2 and 3 pi/2 (the arc tangent, a half
-  // turn more where cos(B dLambda) < 0); beyond, the inverse repeats the map.
+  // turn more where cos(B dLambda) < 0); beyond, the map repeats along the centre line
+  // and the point is taken a whole turn back.
   double psi = b * us / aa;
-  if (psi < -kHalfPi - kEdgeTolerance || psi > 3 * kHalfPi + kEdgeTolerance) return &fault::kOutsideProjection;
   double q = std::exp(-b * vs / aa);
   double s = 0.5 * (q - 1 / q);
   double t = 0.5 * (q + 1 / q);

@@ -3,16 +3,6 @@
 #include "projlib/projection_families.h"
 
 namespace projlib {
-namespace {
-
-// The Newton iteration of the inverse may settle on a root that is no point of the
-// map, and the arc sine of the longitude is clamped for points beyond it: a latitude
-// and longitude whose forward projection lies farther than this (times the semi-major
-// axis) from the map point are refused. The arc sine near 1 alone may cost the round
-// trip a decimetre on the Earth, far below this.
-constexpr double kRoundTripTolerance = 1e-6;
-
-}  // namespace
 
 Status Polyconic::setUp(const Ellipsoid& ell, const ProjectionParameters& p) {
   a = ell.a;
@@ -23,6 +13,11 @@ Status Polyconic::setUp(const Ellipsoid& ell, const ProjectionParameters& p) {
   series.e3 = 0;
   lambda0 = p[2] * kDegToRad;
   m0 = meridianDistance(0.0, series);
+  // The forward step puts latitudes up to kEquatorTolerance on the equator, and every
+  // other latitude at least M(kEquatorTolerance) from it, which on an ellipsoid is
+  // below kEquatorTolerance itself. The inverse takes the equator within half that
+  // distance, so that no forward result of a latitude off the equator is put on it.
+  equatorBand = 0.5 * meridianDistance(kEquatorTolerance, series);
   return nullptr;
 }
 
@@ -36,14 +31,18 @@ Status Polyconic::forward(double lambda, double phi, double& x, double& y) const
   double s = std::sin(phi), c = std::cos(phi);
   double m = parallelRadiusFactor(e, s, c);
   double ee = dLambda * s;
-  x = a * m * std::sin(ee) / s;
-  y = a * (meridianDistance(phi, s, c, series) - m0 + m * (1 - std::cos(ee)) / s);
+  double sinE = std::sin(ee), cosE = std::cos(ee);
+  // 1 - cos E, which cancels near the equator, where E is small and the quotient by
+  // sin phi large: as sin^2 E / (1 + cos E) there.
+  double versine = cosE > 0 ? sinE * sinE / (1 + cosE) : 1 - cosE;
+  x = a * m * sinE / s;
+  y = a * (meridianDistance(phi, s, c, series) - m0 + m * versine / s);
   return nullptr;
 }
 
 Status Polyconic::inverse(double x, double y, double& lambda, double& phi) const {
   double aa = y / a + m0;
-  if (std::fabs(aa) <= kEquatorTolerance) {
+  if (std::fabs(aa) <= equatorBand) {
     // On the equator the longitude is taken as it comes, without adjustment.
     lambda = x / a + lambda0;
     phi = 0;
@@ -51,15 +50,20 @@ Status Polyconic::inverse(double x, double y, double& lambda, double& phi) const
   }
   double xa = x / a;
   double bb = aa * aa + xa * xa;
-  auto solution = solvePolyconicLatitude(es, series, aa, bb);
-  if (!solution) return &fault::kPolyconicLatitude;
-  double lat = solution->phi;
-  double lon = adjustLongitude(clampedArcSine(x * solution->c / a) / std::sin(lat) + lambda0);
-  double fx, fy;
-  forward(lon, lat, fx, fy);
-  if (!(std::hypot(fx - x, fy - y) <= kRoundTripTolerance * a)) return &fault::kOutsideProjection;
-  phi = lat;
-  lambda = lon;
+  auto latitude = solvePolyconicLatitude(es, series, aa, bb);
+  if (!latitude) return &fault::kPolyconicLatitude;
+  // C = sin phi / m(phi) at the latitude found: taken at an earlier pass of the
+  // iteration it would spoil the longitude near the equator, where C is small and the
+  // last correction of the latitude large beside it.
+  const Angle& lat = *latitude;
+  double c = lat.sin / lat.cos * std::sqrt(1 - es * lat.sin * lat.sin);
+  // The angle E = dLambda sin phi of the forward step, from its sine x C / a and its
+  // cosine 1 - C (A - M(phi)), in its quadrant: beyond a right angle (far from the
+  // central meridian at high latitudes) its arc sine would give the wrong side.
+  double sinE = xa * c;
+  double cosE = 1 - c * (aa - meridianDistance(lat.rad, lat.sin, lat.cos, series));
+  lambda = adjustLongitude(std::atan2(sinE, cosE) / lat.sin + lambda0);
+  phi = lat.rad;
   return nullptr;
 }
 

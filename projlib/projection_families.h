@@ -81,6 +81,8 @@ struct Polyconic {
   double a = 0, es = 0, e = 0;
   MeridianSeries series;
   double lambda0 = 0, m0 = 0;
+  // |y / a + M0| up to which the inverse puts a map point on the equator.
+  double equatorBand = 0;
   Status setUp(const Ellipsoid& ell, const ProjectionParameters& p);
   Status forward(double lambda, double phi, double& x, double& y) const;
   Status inverse(double x, double y, double& lambda, double& phi) const;

@@ -28,8 +28,9 @@ inline constexpr ProjectionFault kAlbersLatitude{21, "LATITUDE FAILED TO CONVERG
 inline constexpr ProjectionFault kConformalLatitude{22, "LATITUDE FAILED TO CONVERGE"};
 inline constexpr ProjectionFault kFootpointLatitude{23, "LATITUDE FAILED TO CONVERGE"};
 inline constexpr ProjectionFault kPolyconicLatitude{24, "LATITUDE FAILED TO CONVERGE"};
-// A map point that no point of the map projects to: beyond the edge of the map, or an
-// inverse that settles on a point whose forward projection is elsewhere.
+// An inverse that gives no point: its latitude lies beyond a pole (a map point between
+// a conic's apex and the circle of its pole, or a root of the polyconic iteration
+// beyond the pole), or its longitude is no number.
 inline constexpr ProjectionFault kOutsideProjection{25, "POINT LIES OUTSIDE THE PROJECTION"};
 
 inline constexpr ProjectionFault kAlbersParallels{301, " EQUAL LATITUDES FOR ST. PARALLELS ON OPPOSITE ",

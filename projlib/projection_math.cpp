@@ -97,7 +97,7 @@ std::optional<Angle> footpointLatitude(double m, const MeridianSeries& s, const 
   return std::nullopt;
 }
 
-std::optional<PolyconicSolution> solvePolyconicLatitude(double es, const MeridianSeries& s, double a, double b) {
+std::optional<Angle> solvePolyconicLatitude(double es, const MeridianSeries& s, double a, double b) {
   Angle phi = angleOf(a);
   for (int i = 0; i < kLatitudeIterations; ++i) {
     double sinPhi = phi.sin, cosPhi = phi.cos;
@@ -113,7 +113,7 @@ std::optional<PolyconicSolution> solvePolyconicLatitude(double es, const Meridia
     // does not reach from an ordinary start; if it does, it has failed.
     if (!std::isfinite(delta)) return std::nullopt;
     phi = turned(phi, delta);
-    if (std::fabs(delta) <= kFootpointTolerance) return PolyconicSolution{phi.rad, c};
+    if (std::fabs(delta) <= kFootpointTolerance) return phi;
   }
   return std::nullopt;
 }

@@ -28,10 +28,6 @@ inline constexpr int kLatitudeIterations = 15;
 inline constexpr double kLatitudeTolerance = 1e-10;
 inline constexpr double kFootpointTolerance = 1e-11;
 
-// A map point whose inverse lands this far (in longitude, radians) beyond the edge of
-// the map is not a point of the map.
-inline constexpr double kEdgeTolerance = 1e-10;
-
 // -1, 0 or 1.
 inline double signOf(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
@@ -65,16 +61,15 @@ inline void conicPoint(const ConicPolar& p, double rho0, double& x, double& y) {
   x = p.rho * std::sin(p.theta);
   y = rho0 - p.rho * std::cos(p.theta);
 }
-// The radius carries the sign of n, and so does the angle's frame.
+// The radius carries the sign of n, and so does the angle's frame. A point outside the
+// sector of the map (beyond the apex, or beyond the polar angle n pi) keeps its polar
+// angle up to pi; its longitude theta / n is then brought back by whole turns.
 inline ConicPolar conicPolar(double x, double y, double rho0, double n) {
   double yy = rho0 - y;
   double sn = signOf(n);
   double rho = sn * std::sqrt(x * x + yy * yy);
   return {rho, rho != 0 ? std::atan2(sn * x, sn * yy) : 0.0};
 }
-// The polar angle theta of a conic's inverse beyond n pi: the point lies outside the
-// sector of the map, and its longitude would be taken a whole turn round.
-inline bool outsideSector(double theta, double n) { return std::fabs(theta) > std::fabs(n) * (kPi + kEdgeTolerance); }
 
 // Square root of a value that is 0 in exact arithmetic at some point (a pole, the edge
 // of the map) and may round just below it.
@@ -170,11 +165,7 @@ std::optional<double> latitudeFromQ(double e, double q, double qp, const Latitud
 std::optional<double> latitudeFromT(double e, double t, const LatitudeSeries& start);
 std::optional<Angle> footpointLatitude(double m, const MeridianSeries& s, const LatitudeSeries& start);
 
-// The polyconic latitude from A and B of its inverse; c is its C of the last pass.
-struct PolyconicSolution {
-  double phi;
-  double c;
-};
-std::optional<PolyconicSolution> solvePolyconicLatitude(double es, const MeridianSeries& s, double a, double b);
+// The polyconic latitude from A and B of its inverse, with its sine and cosine.
+std::optional<Angle> solvePolyconicLatitude(double es, const MeridianSeries& s, double a, double b);
 
 }  // namespace projlib

@@ -1,6 +1,5 @@
 #include "qvbore/digitizer.h"
 
-#include <chrono>
 #include <vector>
 
 #include "platform/error.h"
@@ -21,9 +20,9 @@ constexpr int kMaxOpenAttempts = 5;
 constexpr int kMaxReadFailures = 5;
 // Seconds of one wait for the tablet between two looks at the keyboard.
 constexpr double kReadSlice = 0.05;
-// With the scripted keys run out and the tablet silent this long, the run ends as a
-// wait for a key would.
-constexpr auto kSilenceAfterLastKey = std::chrono::seconds(1);
+// With the scripted keys run out and the tablet silent this long (seconds), the run
+// ends as a wait for a key would.
+constexpr double kSilenceAfterLastKey = 1;
 // Longest record kept; characters beyond it, up to the carriage return, are dropped.
 constexpr std::size_t kMaxRecord = 255;
 constexpr float kUnknownButtonFrequency = 131;
@@ -86,17 +85,17 @@ class TypedAhead {
   std::vector<Key> keys_;
 };
 
-// The next byte from the tablet, looking at the keyboard between short waits.
+// The next byte from the tablet, looking at the keyboard between short waits. Once no
+// key can come any more, the tablet alone is waited for, and its silence ends the run.
 int nextTabletByte(SharedState& state, platform::SerialChannel& port) {
   auto& keyboard = state.pc.keyboard;
   TypedAhead typed(keyboard);
-  auto quietSince = std::chrono::steady_clock::now();
   for (;;) {
-    int c = port.readByte(kReadSlice);
+    bool keysEnded = keyboard.inputEnded();
+    int c = port.readByte(keysEnded ? kSilenceAfterLastKey : kReadSlice);
     if (c >= 0) return c;
+    if (keysEnded) throw platform::EndOfInput();
     typed.take();
-    if (keyboard.inputEnded() && std::chrono::steady_clock::now() - quietSince > kSilenceAfterLastKey)
-      throw platform::EndOfInput();
   }
 }
 

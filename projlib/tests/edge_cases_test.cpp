@@ -92,6 +92,30 @@ TEST(LambertConformal, PolesOfACone) {
   EXPECT_NEAR((*g)[1], 90, 1e-12);
 }
 
+TEST(Albers, CirclesOfThePolesGiveThePoles) {
+  // Parallels of 29.5 and 45.5 N: the north pole projects to a circle of radius 4043 km
+  // about the apex at (0, 12288), the south pole to one of 16901 km. A map point inside
+  // the first, or beyond the second, comes back as that pole, on the meridian through
+  // it (which PROJ's ellipsoid refuses and its sphere gives alike).
+  Projection aea(2, {kA, kB, 29.5, 45.5, -96});
+  struct Case {
+    double x, y, lat;
+  };
+  const Case cases[] = {{0, 10000, 90}, {1000, 11000, 90}, {-3000, 11000, 90}, {0, -6000, -90}, {5000, -7000, -90}};
+  for (const Case& c : cases) {
+    auto g = aea.inverse(c.x, c.y);
+    ASSERT_TRUE(g) << c.x << " " << c.y << " error " << aea.err;
+    EXPECT_EQ((*g)[1], c.lat) << c.x << " " << c.y;
+    // The point and two points of the meridian found lie on one ray from the apex.
+    auto pole = aea.forward((*g)[0], c.lat);
+    auto mid = aea.forward((*g)[0], 40);
+    ASSERT_TRUE(pole && mid);
+    double ux = (*pole)[0] - (*mid)[0], uy = (*pole)[1] - (*mid)[1];
+    double vx = c.x - (*mid)[0], vy = c.y - (*mid)[1];
+    EXPECT_NEAR((ux * vy - uy * vx) / std::hypot(ux, uy), 0, 1e-8) << c.x << " " << c.y;
+  }
+}
+
 TEST(Mercator, SphereInverseTakesTheLatitudeOfY) {
   Projection merc(4, {kR, kR, 0});
   for (double y : {-12000.0, -500.0, 3000.0, 20000.0}) {
@@ -119,6 +143,21 @@ TEST(Polyconic, EquatorMapsToYZeroAndBackWithoutAdjustingTheLongitude) {
   ASSERT_TRUE(g);
   EXPECT_EQ((*g)[1], 0);
   EXPECT_NEAR((*g)[0], 185, 1e-9);
+}
+
+TEST(Polyconic, AngleBeyondARightAngleKeepsItsSide) {
+  // Near the pole and a quarter turn from the central meridian, E = dLambda sin phi
+  // passes 90 degrees: its arc sine alone would put the point on the near side.
+  Projection poly(5, {kA, kB, 0});
+  for (auto [lon, lat] : {std::pair{90.5, 86.0}, {-90.25, 85.75}, {90.5, -85.5}}) {
+    ASSERT_GT(std::fabs(lon * std::sin(lat * kDegToRad)), 90);
+    auto m = poly.forward(lon, lat);
+    ASSERT_TRUE(m);
+    auto g = poly.inverse((*m)[0], (*m)[1]);
+    ASSERT_TRUE(g) << lon << " " << lat << " error " << poly.err;
+    EXPECT_NEAR((*g)[0], lon, 1e-9);
+    EXPECT_NEAR((*g)[1], lat, 1e-9);
+  }
 }
 
 TEST(Conics, InverseBeyondTheApexKeepsTheQuadrant) {
@@ -312,9 +351,11 @@ TEST(Longitude, HugeValuesAreReducedAtOnce) {
     EXPECT_LE(std::fabs(adjusted), kPi);
     EXPECT_NEAR(std::remainder(adjusted - lambda, 2 * kPi), 0, 1e-3);
   }
+  // A Mercator point billions of turns east comes back at once, within a turn.
   Projection merc(4, {kR, kR, 0});
-  EXPECT_FALSE(merc.inverse(1e15, 0));
-  EXPECT_EQ(merc.err, 25);
+  auto g = merc.inverse(1e15, 0);
+  ASSERT_TRUE(g);
+  EXPECT_LE(std::fabs((*g)[0]), 180);
 }
 
 }  // namespace

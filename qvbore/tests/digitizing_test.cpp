@@ -25,6 +25,7 @@ constexpr double kNorth = 37.125, kSouth = 37.0, kWest = -122.25, kEast = -122.1
 
 const char* const kTransverseMercator = "1\r\n6378.2064\r\n6356.5838\r\n122,0,0,W\r\n0.9996\r\n";
 const char* const kMercator = "4\r\n6371\r\n6371\r\n122,0,0,W\r\n";
+const char* const kPolyconic = "5\r\n6371\r\n6371\r\n122,0,0,W\r\n";
 
 // A map sheet laid on the tablet: where a point of the map lies, in tablet counts.
 class LaidSheet {
@@ -196,8 +197,8 @@ TEST_F(Digitizing, NewWellsADuplicateRedigitizedAndASkippedWell) {
 TEST_F(Digitizing, AMenuTabletAPointThatCannotBeProjectedAndCornersOnTopOfEachOther) {
   // Counts are half units; the menu's cells are 0.5 units, one count.
   writeText("CONFIG7.DIG", qvtest::menuSettings("2", ".5"));
-  writeText("merc.prj", kMercator);
-  LaidSheet sheet(4, {6371, 6371, -122, 0, 0, 0, 0, 0, 0}, 70, 0.5, 200, 200);
+  writeText("poly.prj", kPolyconic);
+  LaidSheet sheet(5, {6371, 6371, -122, 0, 0, 0, 0, 0, 0}, 70, 0.5, 200, 200);
   press(0, 0, "0");
   press(4, 4, "0");  // the menu: 2 by 2 units
   for (int i = 0; i < 4; ++i) pressAt(sheet.counts(kSouth, kWest), "0");
@@ -212,10 +213,12 @@ TEST_F(Digitizing, AMenuTabletAPointThatCannotBeProjectedAndCornersOnTopOfEachOt
   pressAt(sheet.counts(37.06, -122.19), "0");
   pressAt(two, "0");
   pressAt(accept, "0");
-  pressAt(sheet.countsOf({30000, 4100}), "0");  // beyond the half turn of the earth that the map shows
+  // South-east of the sheet, as the stretched registration takes it: a point whose
+  // latitude would lie beyond the south pole.
+  pressAt(sheet.countsOf({7500, -15000}, 1.05), "0");
   pressAt(change, "0");
 
-  int status = runMenu("merc.prj\nY\nW\n3\n\nY\n\n0\n\n");
+  int status = runMenu("poly.prj\nY\nW\n3\n\nY\n\n0\n\n");
   EXPECT_EQ(status, 0) << screens;
   EXPECT_EQ(header().wellCount, 1);
   biolib::WellRecord w = well(2);
