@@ -3,6 +3,7 @@
 // scratch folder, with the demonstration data base DEMO there as its input. DEMO is
 // made once, by the utility's own import of examples/DEMO.TXT; after every run its
 // bytes must be what they were, since no option writes to its input.
+#include <cstdio>
 #include <string>
 
 #include "fuzz/support.h"
@@ -14,7 +15,7 @@ namespace fuzz {
 class UtilityRun {
  public:
   UtilityRun() {
-    writeFile("DEMO.TXT", readWholeFile(QV_SOURCE_DIR "/examples/DEMO.TXT"));
+    writeFile("DEMO.TXT", platform::readWholeFile(QV_SOURCE_DIR "/examples/DEMO.TXT"));
     run("DEMO.TXT\nDEMO\n", qvtools::importAscii);
     index_ = readFile("DEMO.NDX");
     beds_ = readFile("DEMO.BSF");
@@ -24,14 +25,13 @@ class UtilityRun {
   // The option on these keys; the keys running out ends it as it ends a dialogue.
   // The output data base OUT of the run before is gone first.
   void operator()(const std::string& keys, void (*option)(qvtools::UtilityState&)) {
-    std::remove("OUT.NDX");
-    std::remove("OUT.BSF");
+    std::remove((scratchFolder() + "OUT.NDX").c_str());
+    std::remove((scratchFolder() + "OUT.BSF").c_str());
     run(keys, option);
     expect(readFile("DEMO.NDX") == index_ && readFile("DEMO.BSF") == beds_, "the input data base is not written");
   }
 
  private:
-  static std::string readWholeFile(const std::string& path) { return platform::readWholeFile(path); }
   static void run(const std::string& keys, void (*option)(qvtools::UtilityState&)) {
     auto pc = scriptedPc(keys);
     qvtools::UtilityState state(*pc);

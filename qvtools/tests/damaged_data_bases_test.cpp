@@ -6,20 +6,22 @@
 // base is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/testing/run_program.h"
-#include "qvtools/tests/utility_fixture.h"
+#include "platform/testing/scratch_files.h"
 
 namespace qvtest {
 namespace {
 
-namespace fs = std::filesystem;
 using platform::testing::ProgramOptions;
 using platform::testing::ProgramRun;
 using platform::testing::runProgramBinary;
