@@ -6,6 +6,8 @@
 
 #include "biolib/bed_corrections.h"
 #include "biolib/record_codec.h"
+#include "platform/file_ops.h"
+#include "qvcommon/number_format.h"
 
 namespace biolib {
 namespace {
@@ -68,16 +70,53 @@ double bedRunLength(float first, float last) {
   return std::floor(static_cast<double>(last) - static_cast<double>(first)) + 1;
 }
 
+std::string recordText(float record) {
+  if (std::isfinite(record) && std::fabs(record) < 1e9f && std::floor(record) == record) {
+    return std::to_string(static_cast<long>(record));
+  }
+  std::string text = qvcommon::numberText(record);
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+namespace {
+
+std::string trimmedId(std::string_view wellId) {
+  while (!wellId.empty() && wellId.back() == ' ') wellId.remove_suffix(1);
+  return std::string(wellId);
+}
+
+}  // namespace
+
 BedRunTooLong::BedRunTooLong(long bedCount, int capacity)
-    : platform::BasicError(platform::err::SubscriptOutOfRange,
-                           "a run of " + std::to_string(bedCount) + " beds for arrays of " + std::to_string(capacity)),
+    : BadBedRun(platform::err::SubscriptOutOfRange,
+                "a run of " + std::to_string(bedCount) + " beds for arrays of " + std::to_string(capacity)),
       bedCount_(bedCount),
       capacity_(capacity) {}
 
 std::string BedRunTooLong::message(std::string_view wellId) const {
-  while (!wellId.empty() && wellId.back() == ' ') wellId.remove_suffix(1);
-  return "WELL " + std::string(wellId) + " HAS " + std::to_string(bedCount_) + " BED RECORDS, MORE THAN THE " +
+  return "WELL " + trimmedId(wellId) + " HAS " + std::to_string(bedCount_) + " BED RECORDS, MORE THAN THE " +
          std::to_string(capacity_) + " THAT CAN BE READ";
+}
+
+BedRunPastEnd::BedRunPastEnd(float first, float last, std::string bedFileName, long fileRecords)
+    : BadBedRun(platform::err::InputPastEnd,
+                "bed records " + recordText(first) + " to " + recordText(last) + " of " + std::to_string(fileRecords),
+                bedFileName),
+      first_(first),
+      last_(last),
+      bedFileName_(std::move(bedFileName)),
+      fileRecords_(fileRecords) {}
+
+std::string BedRunPastEnd::message(std::string_view wellId) const {
+  return "WELL " + trimmedId(wellId) + " HAS BED RECORDS " + recordText(first_) + " TO " + recordText(last_) +
+         ", BUT " + bedFileName_ + " ENDS AT RECORD " + std::to_string(fileRecords_);
+}
+
+std::optional<std::string> missingHeader(std::string_view name) {
+  std::string index = std::string(name) + ".NDX";
+  if (platform::fileSize(index) >= kIndexRecordLength) return std::nullopt;
+  return "FILE " + index + " HOLDS NO HEADER: IT IS NOT A DATA BASE";
 }
 
 DataBase::DataBase(platform::FileChannels& files, int indexChannel, int bedChannel)
@@ -93,6 +132,7 @@ DataBase::~DataBase() {
 
 void DataBase::openDataBase(std::string_view name) {
   std::string base(name);
+  name_ = base;
   files_.open(indexChannel_, base + ".NDX", platform::FileMode::Random, kIndexRecordLength);
   try {
     files_.open(bedChannel_, base + ".BSF", platform::FileMode::Random, kBedRecordLength);
@@ -123,6 +163,30 @@ void DataBase::close() {
 
 platform::RecordFile& DataBase::indexFile() { return files_.records(indexChannel_); }
 platform::RecordFile& DataBase::bedFile() { return files_.records(bedChannel_); }
+
+bool DataBase::writable() { return indexFile().writable() && bedFile().writable(); }
+long DataBase::indexRecords() { return static_cast<long>(indexFile().size() / kIndexRecordLength); }
+long DataBase::bedRecords() { return static_cast<long>(bedFile().size() / kBedRecordLength); }
+long DataBase::bedRecordsTouched() {
+  return static_cast<long>((bedFile().size() + kBedRecordLength - 1) / kBedRecordLength);
+}
+
+std::vector<std::string> DataBase::fitToFiles(DataBaseHeader& header) {
+  std::vector<std::string> findings;
+  // Record 1 of the index is the header itself.
+  const long wells = std::max(indexRecords() - 1, 0L);
+  if (header.wellCount > static_cast<float>(wells)) {
+    findings.push_back(indexFileName() + " HOLDS " + std::to_string(wells) + " WELL RECORDS, ITS HEADER SAYS " +
+                       recordText(header.wellCount));
+    header.wellCount = static_cast<float>(wells);
+  }
+  const long beds = bedRecords();
+  if (header.lastBedRecord > static_cast<float>(beds)) {
+    findings.push_back(bedFileName() + " ENDS AT RECORD " + std::to_string(beds) + ", ITS HEADER SAYS " +
+                       recordText(header.lastBedRecord));
+  }
+  return findings;
+}
 
 void DataBase::writeHeader(const DataBaseHeader& h) {
   platform::RecordFile& index = indexFile();
@@ -212,12 +276,19 @@ void DataBase::writeBeds(float firstRecord, int count, const BedArrays& beds) {
   file.flush();
 }
 
-int DataBase::readBedsPlain(float first, float last, BedArrays& beds) {
+void DataBase::checkBedRun(float first, float last, int capacity) {
   double length = bedRunLength(first, last);
-  if (length > beds.capacity()) {
-    throw BedRunTooLong(static_cast<long>(std::min(length, 2e9)), beds.capacity());
-  }
-  int count = static_cast<int>(length);
+  if (length == 0) return;
+  // The record the run ends at, as the reading loop rounds it.
+  double end = std::nearbyint(static_cast<double>(first) + length - 1);
+  long held = bedRecords();
+  if (end > static_cast<double>(held)) throw BedRunPastEnd(first, last, bedFileName(), held);
+  if (length > capacity) throw BedRunTooLong(static_cast<long>(std::min(length, 2e9)), capacity);
+}
+
+int DataBase::readBedsPlain(float first, float last, BedArrays& beds) {
+  checkBedRun(first, last, beds.capacity());
+  int count = static_cast<int>(bedRunLength(first, last));
   if (count == 0) return 0;
   platform::RecordFile& file = bedFile();
   // The fields are taken from the records where the file's buffer holds them, a run

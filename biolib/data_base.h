@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,22 +109,53 @@ struct DatumSettings {
 // first is not above 0 (no beds, or a deleted well) or last is below first.
 double bedRunLength(float first, float last);
 
-// A well's bed run is longer than the arrays that should hold it. Nothing of the run
-// has been read. Without a handler of its own it is the standard "Subscript out of
-// range"; callers that read wells one after another catch it and show message().
-class BedRunTooLong : public platform::BasicError {
+// A well's bed run that cannot be read. Nothing of the run has been read. Without a
+// handler of its own it is a standard error; callers that read wells one after another
+// catch it and show message() for the well.
+class BadBedRun : public platform::BasicError {
+ public:
+  using platform::BasicError::BasicError;
+  // The line to show for the well.
+  virtual std::string message(std::string_view wellId) const = 0;
+};
+
+// The run is longer than the arrays that should hold it: "Subscript out of range".
+class BedRunTooLong : public BadBedRun {
  public:
   BedRunTooLong(long bedCount, int capacity);
   long bedCount() const { return bedCount_; }
   int capacity() const { return capacity_; }
-  // The line to show for the well, e.g.
   // "WELL W-17 HAS 300 BED RECORDS, MORE THAN THE 250 THAT CAN BE READ".
-  std::string message(std::string_view wellId) const;
+  std::string message(std::string_view wellId) const override;
 
  private:
   long bedCount_;
   int capacity_;
 };
+
+// The run reaches past the last record of the bed file (a damaged pointer, or a file
+// cut short): records past the end of a file are never beds. "Input past end of file".
+class BedRunPastEnd : public BadBedRun {
+ public:
+  BedRunPastEnd(float first, float last, std::string bedFileName, long fileRecords);
+  // "WELL W-17 HAS BED RECORDS 71 TO 80, BUT DEMO.BSF ENDS AT RECORD 74".
+  std::string message(std::string_view wellId) const override;
+
+ private:
+  float first_;
+  float last_;
+  std::string bedFileName_;
+  long fileRecords_;
+};
+
+// A record number for a message: a whole number in full, anything else as the
+// number-to-text conversion writes it.
+std::string recordText(float record);
+
+// Whether the index file of the data base of that name holds its header: the line to
+// show when it does not (a file shorter than one record, such as the empty pair an
+// interrupted start of a data base leaves), else nothing. The file must exist.
+std::optional<std::string> missingHeader(std::string_view name);
 
 class DataBase {
  public:
@@ -136,10 +168,33 @@ class DataBase {
 
   // Opens name + ".NDX" and name + ".BSF" for records at any place; a missing file is
   // created empty. A name that cannot be a file name raises the standard error, and
-  // then neither file is left open. The record images start as zeros.
+  // then neither file is left open. A pair that may only be read is opened for reading
+  // (see writable). The record images start as zeros.
   void openDataBase(std::string_view name);
   // Closes both files; the first error of the two closes is raised after both.
   void close();
+
+  // The names of the two files, as opened.
+  std::string indexFileName() const { return name_ + ".NDX"; }
+  std::string bedFileName() const { return name_ + ".BSF"; }
+  // False when either file may only be read: nothing may be written to the pair.
+  bool writable();
+  // The whole records each file holds; a part of a record at the end of a file cut
+  // short is no record.
+  long indexRecords();
+  long bedRecords();
+  // The record after the last one the bed file holds in whole or in part: where a
+  // write lands on nothing the file holds.
+  long bedRecordsTouched();
+
+  // Holds the header as read against what the files hold: a WellCount beyond the
+  // well records of the .NDX is cut to them (records past the end of a file are never
+  // wells), and the lines that tell what the two disagree on are returned, e.g.
+  // "DEMO.NDX HOLDS 12 WELL RECORDS, ITS HEADER SAYS 786432" and
+  // "DEMO.BSF ENDS AT RECORD 70, ITS HEADER SAYS 74". A bed file that holds more records
+  // than the header's LastBedRecord is no fault: the appends go after both (see
+  // well_updates.h).
+  std::vector<std::string> fitToFiles(DataBaseHeader& header);
 
   // Each write routine has its records in the files when it returns, so a failed
   // write (a full disk, standard error 61) is raised by the routine that made it, and
@@ -160,8 +215,11 @@ class DataBase {
 
   // Bed records first to last into beds 1 to count, as stored. Returns the count: 0
   // when first is not above 0 (no beds, or a deleted well) or last is below first.
-  // A run longer than the arrays raises BedRunTooLong before anything is read.
+  // A run that reaches past the end of the bed file raises BedRunPastEnd, one longer
+  // than the arrays BedRunTooLong, before anything is read.
   int readBedsPlain(float first, float last, BedArrays& beds);
+  // Raises what readBedsPlain would raise for the run into arrays of that capacity.
+  void checkBedRun(float first, float last, int capacity);
 
   // readBedsPlain, then the corrections the plots and the listing ask for: with
   // plungeFlag the depths along the hole become vertical depths, with elevationFlag
@@ -179,6 +237,7 @@ class DataBase {
   platform::FileChannels& files_;
   int indexChannel_;
   int bedChannel_;
+  std::string name_;
   bool opened_ = false;
   std::array<std::uint8_t, kIndexRecordLength> indexImage_{};
   std::array<std::uint8_t, kBedRecordLength> bedImage_{};

@@ -1,5 +1,6 @@
 #include "biolib/well_updates.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace biolib {
@@ -16,9 +17,28 @@ void markRecovered(WellRecord& well) {
   well.lastBedRecord = std::fabs(well.lastBedRecord);
 }
 
+namespace {
+
+// The last bed record in use: the header's LastBedRecord, or the bed file's last
+// record when it holds more (a header whose count is too low must not send a new run
+// over the beds of another well, nor a damaged one over the title and corners).
+float lastBedInUse(DataBase& db, const DataBaseHeader& header) {
+  return std::fmax(header.lastBedRecord, static_cast<float>(db.bedRecordsTouched()));
+}
+
+// The wells the header counts, at most the well records the index file holds: a well
+// appended after a header that counts more goes right after the last record, so no
+// record of zeros is left between them to be taken for a well.
+float wellsInUse(DataBase& db, const DataBaseHeader& header) {
+  float held = static_cast<float>(std::max(db.indexRecords() - 1, 0L));
+  return header.wellCount > held ? held : header.wellCount;
+}
+
+}  // namespace
+
 void appendWell(DataBase& db, DataBaseHeader& header, const WellRecord& well) {
   DataBaseHeader next = header;
-  next.wellCount = header.wellCount + 1;
+  next.wellCount = wellsInUse(db, header) + 1;
   db.writeWell(next.wellCount + 1, well);
   db.writeHeader(next);
   header = next;
@@ -26,8 +46,9 @@ void appendWell(DataBase& db, DataBaseHeader& header, const WellRecord& well) {
 
 WellRecord appendWellWithBeds(DataBase& db, DataBaseHeader& header, WellRecord well, const BedArrays& beds, int count) {
   DataBaseHeader next = header;
-  well.firstBedRecord = header.lastBedRecord + 1;
-  well.lastBedRecord = header.lastBedRecord + static_cast<float>(count);
+  const float last = lastBedInUse(db, header);
+  well.firstBedRecord = last + 1;
+  well.lastBedRecord = last + static_cast<float>(count);
   db.writeBeds(well.firstBedRecord, count, beds);
   next.lastBedRecord = well.lastBedRecord;
   appendWell(db, next, well);
@@ -38,8 +59,9 @@ WellRecord appendWellWithBeds(DataBase& db, DataBaseHeader& header, WellRecord w
 WellRecord rewriteWithNewRun(DataBase& db, DataBaseHeader& header, float record, WellRecord well, const BedArrays& beds,
                              int count) {
   DataBaseHeader next = header;
-  well.firstBedRecord = header.lastBedRecord + 1;
-  well.lastBedRecord = header.lastBedRecord + static_cast<float>(count);
+  const float last = lastBedInUse(db, header);
+  well.firstBedRecord = last + 1;
+  well.lastBedRecord = last + static_cast<float>(count);
   db.writeBeds(well.firstBedRecord, count, beds);
   db.writeWell(record, well);
   next.lastBedRecord = well.lastBedRecord;

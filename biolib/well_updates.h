@@ -2,8 +2,9 @@
 // The changes that options make to a data base, each keeping the rules every reader
 // relies on:
 // - a well's beds are one contiguous run, never shared by two live wells;
-// - the files only grow: a new run goes after LastBedRecord, a new well after the
-//   last well record, and the header is rewritten with the new counts;
+// - the files only grow: a new run goes after LastBedRecord (after the bed file's last
+//   record when it holds more), a new well after the last well record, and the header
+//   is rewritten with the new counts;
 // - a well is deleted by negating its two bed pointers and recovered by taking their
 //   absolute values;
 // - what an append writes lands in the order run, well record, header, so a write

@@ -37,10 +37,12 @@ const char* errorMessage(int number) {
   }
 }
 
-BasicError::BasicError(int number, std::string detail)
-    : std::runtime_error(errorMessage(number)), number_(number), detail_(std::move(detail)) {}
+BasicError::BasicError(int number, std::string detail, std::string file)
+    : std::runtime_error(errorMessage(number)), number_(number), detail_(std::move(detail)), file_(std::move(file)) {}
 
-void raise(int number, std::string detail) { throw BasicError(number, std::move(detail)); }
+void raise(int number, std::string detail, std::string file) {
+  throw BasicError(number, std::move(detail), std::move(file));
+}
 
 int errorFromErrno(int hostErrno, bool directoryMissing) {
   switch (hostErrno) {
@@ -50,7 +52,8 @@ int errorFromErrno(int hostErrno, bool directoryMissing) {
     case EPERM:
     case EROFS: return err::PermissionDenied;
     case ENOSPC:
-    case EDQUOT: return err::DiskFull;
+    case EDQUOT:
+    case EFBIG: return err::DiskFull;  // a file that may grow no further is a full disk to its user
     case EISDIR: return err::PathFileAccessError;
     case ENAMETOOLONG: return err::BadFileName;
     case EMFILE:

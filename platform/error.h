@@ -43,17 +43,21 @@ const char* errorMessage(int number);
 
 class BasicError : public std::runtime_error {
  public:
-  explicit BasicError(int number, std::string detail = {});
+  explicit BasicError(int number, std::string detail = {}, std::string file = {});
   int number() const { return number_; }
-  // What the host said, for a diagnostic on standard error; never shown as the message.
+  // What the host said, or what helps the user further, for a diagnostic on standard
+  // error or a line of its own; never shown as the message.
   const std::string& detail() const { return detail_; }
+  // The host path of the file the failure concerns; empty when it concerns none.
+  const std::string& file() const { return file_; }
 
  private:
   int number_;
   std::string detail_;
+  std::string file_;
 };
 
-[[noreturn]] void raise(int number, std::string detail = {});
+[[noreturn]] void raise(int number, std::string detail = {}, std::string file = {});
 
 // The standard number for a host errno. A missing file and a missing directory
 // differ: the caller says whether the directory part of the name exists.

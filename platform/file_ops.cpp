@@ -16,7 +16,7 @@ namespace {
 
 [[noreturn]] void raiseErrno(const std::string& path, int hostErrno) {
   raise(errorFromErrno(hostErrno, hostErrno == ENOENT && !parentDirectoryExists(path)),
-        path + ": " + std::strerror(hostErrno));
+        path + ": " + std::strerror(hostErrno), path);
 }
 
 std::string trimmedName(std::string_view dosName) {
@@ -46,10 +46,18 @@ bool fileExists(std::string_view dosName) {
   raiseErrno(path, e);
 }
 
+long long fileSize(std::string_view dosName) {
+  std::string path = hostPath(trimmedName(dosName));
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) raiseErrno(path, errno);
+  return static_cast<long long>(st.st_size);
+}
+
 void killFile(std::string_view dosName) {
   std::string path = hostPath(trimmedName(dosName));
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) raise(err::PathFileAccessError, path + ": is a directory");
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    raise(err::PathFileAccessError, path + ": is a directory", path);
   if (::unlink(path.c_str()) != 0) raiseErrno(path, errno);
 }
 

@@ -11,6 +11,10 @@ namespace platform {
 // not exist raises error 76, one that cannot be looked up the standard error for it.
 bool fileExists(std::string_view dosName);
 
+// The length of the file in bytes: error 53 when there is none, the standard error
+// when it cannot be looked up.
+long long fileSize(std::string_view dosName);
+
 // Deletes the file: error 53 when there is none, the standard error when it cannot be
 // deleted.
 void killFile(std::string_view dosName);

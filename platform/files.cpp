@@ -19,16 +19,39 @@ namespace {
 
 [[noreturn]] void raiseErrno(const std::string& path) {
   int e = errno;
-  raise(errorFromErrno(e, e == ENOENT && !parentDirectoryExists(path)), path + ": " + std::strerror(e));
+  raise(errorFromErrno(e, e == ENOENT && !parentDirectoryExists(path)), path + ": " + std::strerror(e), path);
+}
+
+bool isDirectory(int fd) {
+  struct stat st;
+  return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 int openFd(const std::string& path, int flags) {
   int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
   if (fd < 0) raiseErrno(path);
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (isDirectory(fd)) {
     ::close(fd);
-    raise(err::PathFileAccessError, path + ": is a directory");
+    raise(err::PathFileAccessError, path + ": is a directory", path);
+  }
+  return fd;
+}
+
+// A file of records, for reading and writing, created when it is missing. An existing
+// file that may only be read (on read-only media, or without the permission to write
+// it) is opened for reading alone, and writable is false.
+int openRecordFd(const std::string& path, bool& writable) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  writable = fd >= 0;
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    int refused = errno;
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) errno = refused;
+  }
+  if (fd < 0) raiseErrno(path);
+  if (isDirectory(fd)) {
+    ::close(fd);
+    raise(err::PathFileAccessError, path + ": is a directory", path);
   }
   return fd;
 }
@@ -125,12 +148,16 @@ class TextOutputChannel : public Channel, public PrintSink {
 // file holds once the gathered records are written, so a get sees every earlier put.
 class RandomChannel : public Channel, public RecordFile {
  public:
-  RandomChannel(int fd, std::string path, int length)
+  RandomChannel(int fd, std::string path, int length, bool writable)
       : fd_(fd),
         path_(std::move(path)),
         length_(length),
+        writable_(writable),
         blockRecords_(std::max(1L, kBlockBytes / length)),
-        cache_(static_cast<std::size_t>(blockRecords_ * length)) {}
+        cache_(static_cast<std::size_t>(blockRecords_ * length)) {
+    struct stat st;
+    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) size_ = st.st_size;
+  }
   ~RandomChannel() override {
     if (fd_ < 0) return;
     try {
@@ -142,6 +169,14 @@ class RandomChannel : public Channel, public RecordFile {
   RecordFile* records() override { return this; }
   bool eof() override { return false; }
   int recordLength() const override { return length_; }
+  bool writable() const override { return writable_; }
+  long long size() const override {
+    off_t end = size_;
+    if (!pending_.empty()) {
+      end = std::max(end, static_cast<off_t>(pendingFirst_ - 1) * length_ + static_cast<off_t>(pending_.size()));
+    }
+    return end;
+  }
   void get(long record, std::span<std::uint8_t> image) override {
     check(record, image.size());
     auto bytes = view(record, 1);
@@ -155,6 +190,7 @@ class RandomChannel : public Channel, public RecordFile {
   }
   void put(long record, std::span<const std::uint8_t> image) override {
     check(record, image.size());
+    if (!writable_) raise(err::PermissionDenied, path_ + ": opened for reading only", path_);
     if (cached(record)) std::memcpy(cache_.data() + cacheOffset(record), image.data(), image.size());
     long gathered = static_cast<long>(pending_.size()) / length_;
     bool joins =
@@ -183,11 +219,13 @@ class RandomChannel : public Channel, public RecordFile {
         int e = errno;
         pending_.clear();
         cacheRecords_ = 0;
+        size_ = std::max(size_, at + static_cast<off_t>(done));
         errno = e;
         raiseErrno(path_);
       }
       done += static_cast<std::size_t>(n);
     }
+    size_ = std::max(size_, at + static_cast<off_t>(done));
     pending_.clear();
   }
   void close() override {
@@ -198,7 +236,7 @@ class RandomChannel : public Channel, public RecordFile {
   static constexpr long kBlockBytes = 1L << 16;
   static constexpr long kMaxRecord = 16777215L;
   void check(long record, std::size_t size) const {
-    if (record < 1 || record > kMaxRecord) raise(err::BadRecordNumber);
+    if (record < 1 || record > kMaxRecord) raise(err::BadRecordNumber, "record " + std::to_string(record), path_);
     if (size != static_cast<std::size_t>(length_)) raise(err::IllegalFunctionCall);
   }
   bool cached(long record) const { return record >= cacheFirst_ && record < cacheFirst_ + cacheRecords_; }
@@ -229,6 +267,8 @@ class RandomChannel : public Channel, public RecordFile {
   int fd_;
   std::string path_;
   int length_;
+  bool writable_;
+  off_t size_ = 0;  // bytes the file holds, as far as this channel has seen and written
   long blockRecords_;
   std::vector<std::uint8_t> cache_;
   long cacheFirst_ = 1;
@@ -304,10 +344,13 @@ void FileChannels::open(int channel, std::string_view dosName, FileMode mode, in
     case FileMode::Append:
       opened = std::make_unique<TextOutputChannel>(openFd(path, O_WRONLY | O_CREAT | O_APPEND), path);
       break;
-    case FileMode::Random:
+    case FileMode::Random: {
       if (recordLength < 1 || recordLength > 32767) raise(err::IllegalFunctionCall);
-      opened = std::make_unique<RandomChannel>(openFd(path, O_RDWR | O_CREAT), path, recordLength);
+      bool writable = false;
+      int fd = openRecordFd(path, writable);
+      opened = std::make_unique<RandomChannel>(fd, path, recordLength, writable);
       break;
+    }
   }
   channels_[static_cast<std::size_t>(channel)] = std::move(opened);
 }

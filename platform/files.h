@@ -37,6 +37,12 @@ class RecordFile {
   // Writes every record put so far to the file, in the order they were put; a
   // failure is raised here.
   virtual void flush() = 0;
+  // False for a file opened for reading only (see FileChannels::open); a put to it
+  // raises Permission denied.
+  virtual bool writable() const { return true; }
+  // The length of the file in bytes, with the records put and not yet written; a
+  // file cut short may end inside a record.
+  virtual long long size() const = 0;
 };
 
 // What is open on a channel. A kind of channel offers some of the three faces.
@@ -64,6 +70,8 @@ class FileChannels {
   FileChannels(const FileChannels&) = delete;
   FileChannels& operator=(const FileChannels&) = delete;
 
+  // A random file that exists but may not be written (read-only media, no permission
+  // to write it) is opened for reading only: see RecordFile::writable.
   void open(int channel, std::string_view dosName, FileMode mode, int recordLength = 128);
   void close(int channel);
   // Close every open channel; errors are swallowed, as at the end of a program.

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/scripted_backend.h"
@@ -98,6 +100,9 @@ std::unique_ptr<Pc> makeProcessPc(int argc, char** argv) {
   }
   auto pc = std::make_unique<Pc>(factory, std::move(clock), Environment::fromProcess(argc, argv),
                                  printerSetting ? printerSetting : "");
+  // A file that may grow no further (a limit on file sizes) fails its write, which is
+  // reported as a full disk, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   gSignalBackend = &pc->backend();
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(sig, onFatalSignal);
   // A crash must not leave the user's terminal in the program's mode either.
@@ -119,6 +124,13 @@ std::unique_ptr<Pc> makeScriptedPc(std::string keys, std::string* screens, Envir
 }
 
 int runProgram(int argc, char** argv, const std::function<void(Pc&)>& program) {
+  // At a terminal that cannot place the cursor the screens would not be seen at all.
+  if (::isatty(0) && ::isatty(1)) {
+    if (std::optional<std::string> problem = terminalProblem()) {
+      std::fprintf(stderr, "%s\n", problem->c_str());
+      return 1;
+    }
+  }
   auto pc = makeProcessPc(argc, argv);
   return pc->run(program);
 }

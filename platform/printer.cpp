@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 
 #include "platform/dos_path.h"
 #include "platform/error.h"
@@ -12,6 +11,12 @@
 namespace platform {
 
 Printer::Printer(std::string setting) : setting_(setting.empty() ? "|lp" : std::move(setting)) {}
+
+std::vector<std::string> Printer::failureHint() const {
+  std::string what = setting_.starts_with('|') ? "THE PRINT COMMAND " + setting_.substr(1) + " FAILED OR IS MISSING"
+                                               : "THE PRINTER FILE " + setting_ + " CANNOT BE WRITTEN";
+  return {what, "THE SETTING QV_PRINTER CHOOSES THE PRINTER"};
+}
 
 Printer::~Printer() {
   try {
@@ -32,7 +37,7 @@ void Printer::start() {
     out_ = std::fopen(hostPath(setting_).c_str(), "ab");
     isPipe_ = false;
   }
-  if (!out_) raise(err::DeviceUnavailable, setting_ + ": " + std::strerror(errno));
+  if (!out_) raise(err::DeviceUnavailable, failureHint().front());
 }
 
 void Printer::send(std::string_view bytes) {
@@ -46,7 +51,7 @@ void Printer::send(std::string_view bytes) {
     else
       std::fclose(f);
     column_ = 1;
-    raise(e == ENOSPC ? err::DiskFull : err::DeviceFault, setting_ + ": " + std::strerror(e));
+    raise(e == ENOSPC ? err::DiskFull : err::DeviceFault, failureHint().front());
   }
 }
 
@@ -68,10 +73,9 @@ void Printer::endJob() {
   column_ = 1;
   if (isPipe_) {
     int status = ::pclose(f);
-    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-      raise(err::DeviceFault, setting_ + ": the print command failed");
+    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) raise(err::DeviceFault, failureHint().front());
   } else if (std::fclose(f) != 0) {
-    raise(err::DeviceFault, setting_ + ": " + std::strerror(errno));
+    raise(err::DeviceFault, failureHint().front());
   }
 }
 

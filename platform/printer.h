@@ -3,10 +3,11 @@
 // appended to it), or "|command" (each print job is piped into the command), "|lp" when
 // the setting is not given. A job starts with the first line printed and ends with
 // endJob(); lines end with CR LF. A printer that cannot take the output raises the
-// standard device errors.
+// standard device errors, with the first line of failureHint() as their detail.
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/print_sink.h"
 
@@ -27,6 +28,11 @@ class Printer : public PrintSink {
   // Finish the current job (a command then prints it). Raises a device error if the
   // job did not reach the printer.
   void endJob();
+
+  // What the user is told besides the error when the printer fails, a line each: that
+  // the print command failed or is missing (or the file cannot be written), and that
+  // QV_PRINTER chooses the printer.
+  std::vector<std::string> failureHint() const;
 
  private:
   void start();

@@ -2,6 +2,7 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <langinfo.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -24,10 +25,55 @@ namespace {
 constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// The PC's line-drawing and block characters and the letter of the terminal's own
+// line-drawing character (the VT100 alternate set, as ncurses names them) that shows
+// each under a locale that cannot show the PC's (LC_ALL=C). Double lines become single
+// ones; ncurses falls back to ASCII where the terminal has no alternate set.
+struct LineDrawing {
+  const char* pc;
+  char acs;
+};
+constexpr LineDrawing kLineDrawing[] = {
+    {"\xB3\xBA", 'x'},              // vertical lines
+    {"\xC4\xCD", 'q'},              // horizontal lines
+    {"\xDA\xC9\xD5\xD6", 'l'},      // upper left corners
+    {"\xBF\xBB\xB8\xB7", 'k'},      // upper right corners
+    {"\xC0\xC8\xD4\xD3", 'm'},      // lower left corners
+    {"\xD9\xBC\xBE\xBD", 'j'},      // lower right corners
+    {"\xC3\xCC\xC6\xC7", 't'},      // tees pointing right
+    {"\xB4\xB9\xB5\xB6", 'u'},      // tees pointing left
+    {"\xC2\xCB\xD1\xD2", 'w'},      // tees pointing down
+    {"\xC1\xCA\xCF\xD0", 'v'},      // tees pointing up
+    {"\xC5\xCE\xD7\xD8", 'n'},      // crossings
+    {"\xB0\xB1\xB2", 'a'},          // shades
+    {"\xDB\xDC\xDD\xDE\xDF", '0'},  // blocks
+    {"\xF8", 'f'},                  // degree
+    {"\xF1", 'g'},                  // plus or minus
+    {"\xF9\xFA\xFE", '~'},          // bullets
+    {"\x18", '-'},                  // arrow up
+    {"\x19", '.'},                  // arrow down
+    {"\x1A", '+'},                  // arrow right
+    {"\x1B", ','},                  // arrow left
+};
+
+// A PC character as shown under such a locale: ASCII as it stands, line drawing as
+// above, anything else as "?".
+chtype narrowCharacter(std::uint8_t pc) {
+  if (pc >= 0x20 && pc < 0x7F) return pc;
+  if (pc == 0) return ' ';
+  for (const LineDrawing& drawing : kLineDrawing) {
+    for (const char* c = drawing.pc; *c != '\0'; ++c) {
+      if (static_cast<std::uint8_t>(*c) == pc) return NCURSES_ACS(drawing.acs);
+    }
+  }
+  return '?';
+}
+
 class TerminalBackend : public Backend {
  public:
   explicit TerminalBackend(TextScreen& screen) : screen_(screen) {
     std::setlocale(LC_ALL, "");
+    unicode_ = std::string(nl_langinfo(CODESET)) == "UTF-8";
     initscr();
     cbreak();
     noecho();
@@ -265,6 +311,10 @@ class TerminalBackend : public Backend {
         old = cell;
         short pair;
         attr_t a = attributeFor(cell.attr, pair);
+        if (!unicode_) {
+          mvaddch(r - 1, c - 1, narrowCharacter(cell.ch) | a | COLOR_PAIR(pair));
+          continue;
+        }
         wchar_t wc[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
         cchar_t cc;
         setcchar(&cc, wc, a, pair, nullptr);
@@ -296,6 +346,7 @@ class TerminalBackend : public Backend {
   std::vector<Cell> shadow_;
   bool active_ = false;
   bool detached_ = false;
+  bool unicode_ = true;  // the locale's characters are Unicode (UTF-8)
   bool colours_ = false;
   bool brightColours_ = false;
   std::chrono::steady_clock::time_point lastDraw_{};

@@ -4,6 +4,8 @@
 // key decoding. The terminal is given back on every way out of the program.
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/backend.h"
 
@@ -12,5 +14,10 @@ namespace platform {
 class TextScreen;
 
 std::unique_ptr<Backend> makeTerminalBackend(TextScreen& screen);
+
+// Why the terminal named by TERM cannot show the programs' screens (one without
+// cursor addressing, such as TERM=dumb, or a type the system does not know), as the
+// line to tell the user; nothing when it can.
+std::optional<std::string> terminalProblem();
 
 }  // namespace platform

@@ -2,9 +2,12 @@
 // removed from the data base: a deleted well keeps its record and its run, with the
 // sign of its bed pointers set, and every reader of live wells passes over it.
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
+#include "qvbore/option_data_base.h"
 #include "qvbore/options.h"
 #include "qvcommon/console.h"
 #include "qvcommon/number_format.h"
@@ -20,13 +23,18 @@ std::string askWellId(platform::Pc& pc) {
                             biolib::kWellIdWidth);
 }
 
-int bedCount(const biolib::WellRecord& well) {
-  if (well.firstBedRecord == 0) return 0;
-  return static_cast<int>(std::nearbyint(well.lastBedRecord - well.firstBedRecord + 1));
+// The number of beds as shown, in free form: an integer, or a single when pointers
+// beyond any record give more beds than an integer holds.
+std::string bedCountText(const biolib::WellRecord& well) {
+  if (well.firstBedRecord == 0) return qvcommon::freeForm(std::int32_t{0});
+  double count = std::nearbyint(static_cast<double>(well.lastBedRecord) - well.firstBedRecord + 1);
+  if (count >= INT32_MIN && count <= INT32_MAX) return qvcommon::freeForm(static_cast<std::int32_t>(count));
+  return qvcommon::freeForm(static_cast<float>(count));
 }
 
-// The well's identifier, elevation, depth and number of beds, item by item in print zones.
-void showWell(platform::TextScreen& screen, const biolib::WellRecord& well) {
+// The well's identifier, elevation, depth and number of beds, item by item in print
+// zones; a run that reaches past the end of the bed file is told on the next line.
+void showWell(platform::TextScreen& screen, biolib::DataBase& db, const biolib::WellRecord& well) {
   screen.write(well.wellId);
   screen.zone();
   screen.write("  TOP ELEVATION= ");
@@ -37,9 +45,14 @@ void showWell(platform::TextScreen& screen, const biolib::WellRecord& well) {
   screen.zone();
   screen.write(qvcommon::freeForm(well.totalDepth));
   screen.zone();
-  screen.write(qvcommon::freeForm(static_cast<std::int32_t>(bedCount(well))));
+  screen.write(bedCountText(well));
   screen.zone();
   screen.line("BED RECORDS");
+  try {
+    db.checkBedRun(std::fabs(well.firstBedRecord), std::fabs(well.lastBedRecord), std::numeric_limits<int>::max());
+  } catch (const biolib::BadBedRun& bad) {
+    screen.line(bad.message(well.wellId));
+  }
 }
 
 // The identifier without the blanks that pad it, for the messages of this system's own.
@@ -73,7 +86,7 @@ void deleteOne(platform::Pc& pc, biolib::DataBase& db, float wellCount, const st
       screen.line("CONTINUING SEARCH FOR ANY DUPLICATES");
       return false;
     }
-    showWell(screen, well);
+    showWell(screen, db, well);
     if (qvcommon::upperCase(qvcommon::inputString(pc, 0, 0, "DELETE? (Y/N): ", "", true)) == "N") {
       screen.line("CONTINUING SEARCH FOR DUPLICATES");
       return false;
@@ -95,7 +108,7 @@ void recoverOne(platform::Pc& pc, biolib::DataBase& db, float wellCount, const s
     if (!biolib::isDeleted(well)) return false;
     biolib::markRecovered(well);
     db.writeWell(record, well);
-    showWell(screen, well);
+    showWell(screen, db, well);
     screen.line("WELL " + trimmed(id) + " RECOVERED");
     recovered = true;
     return true;
@@ -114,8 +127,9 @@ void eachWellAsked(SharedState& state, const std::string& dataBaseName, SearchSt
   auto& pc = state.pc;
   pc.screen.clear();
   biolib::DataBase db(pc.files);
-  db.openDataBase(dataBaseName);
-  float wellCount = db.readHeader().wellCount;
+  biolib::DataBaseHeader header;
+  if (!openForOption(state, db, dataBaseName, Access::Write, header)) return;
+  float wellCount = header.wellCount;
   for (;;) {
     std::string id = askWellId(pc);
     if (id == kNoAnswer) break;

@@ -11,6 +11,7 @@
 #include "qvbore/digitizer.h"
 #include "qvbore/digitizer_config.h"
 #include "qvbore/map_sheet_prompts.h"
+#include "qvbore/option_data_base.h"
 #include "qvbore/options.h"
 #include "qvbore/projection_file.h"
 #include "qvbore/sheet_registration.h"
@@ -197,8 +198,7 @@ void digitizeWellLocations(SharedState& state, const std::string& dataBaseName) 
   if (!readProjection(state)) return;
 
   biolib::DataBase db(pc.files);
-  db.openDataBase(dataBaseName);
-  d.header = db.readHeader();
+  if (!openForOption(state, db, dataBaseName, Access::Write, d.header)) return;
   std::copy(d.header.corners.begin(), d.header.corners.end(), state.mapCorners.begin());
 
   if (yesNo(state, "ARE THE DATA BASE CORNERS THE CORNERS OF THIS MAP?(Y/N): ", "") == "Y")
@@ -217,8 +217,7 @@ void digitizeWellLocations(SharedState& state, const std::string& dataBaseName) 
     // opened again, and the header read again, after every well.
     while (digitizeOneWell(state, d, db)) {
       db.close();
-      db.openDataBase(dataBaseName);
-      d.header = db.readHeader();
+      d.header = reopenForOption(db, dataBaseName);
     }
   } catch (const DigitizerAbandoned&) {
     return;

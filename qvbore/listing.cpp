@@ -6,6 +6,7 @@
 #include "biolib/well_updates.h"
 #include "borelib/device.h"
 #include "platform/error.h"
+#include "qvbore/option_data_base.h"
 #include "qvbore/options.h"
 #include "qvcommon/console.h"
 #include "qvcommon/print_using.h"
@@ -155,9 +156,10 @@ class Listing {
     int count = 0;
     try {
       count = db_.readBedsPlain(well.firstBedRecord, well.lastBedRecord, beds);
-    } catch (const biolib::BedRunTooLong& tooLong) {
-      // Listed by name rather than cut to what the arrays hold.
-      deviceLine(tooLong.message(well.wellId));
+    } catch (const biolib::BadBedRun& bad) {
+      // A run too long for the arrays, or one past the end of the bed file, is told
+      // rather than cut or made up, and the listing goes on with the next well.
+      deviceLine(bad.message(well.wellId));
       return !onScreen() || nextPage();
     }
     for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
@@ -179,6 +181,7 @@ class Listing {
 
 void reportPrinterFailure(platform::Pc& pc, const PrinterFailure& failure) {
   pc.screen.line(std::string("THE PRINTER CANNOT BE USED: ") + platform::errorMessage(failure.number));
+  for (const std::string& line : pc.printer.failureHint()) pc.screen.line(line);
 }
 
 }  // namespace
@@ -187,8 +190,8 @@ void listDataBase(SharedState& state, const std::string& dataBaseName) {
   auto& pc = state.pc;
   pc.screen.clear();
   biolib::DataBase db(pc.files);
-  db.openDataBase(dataBaseName);
-  biolib::DataBaseHeader header = db.readHeader();
+  biolib::DataBaseHeader header;
+  openForOption(state, db, dataBaseName, Access::Read, header);
   std::string device =
       qvcommon::upperCase(qvcommon::inputString(pc, 0, 0, "PRINT ON SCREEN OR PRINTER (S/P): ", "S", true));
   pc.screen.locate(25, 1);

@@ -3,6 +3,7 @@
 #include "qvbore/options.h"
 #include "qvbore/startup.h"
 #include "qvcommon/console.h"
+#include "qvcommon/failure_report.h"
 
 namespace qvbore {
 namespace {
@@ -42,6 +43,19 @@ void showMenuScreen(SharedState& state) {
 std::string nameFromCommandTail(const std::string& tail) {
   auto first = tail.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : qvcommon::upperCase(tail.substr(first));
+}
+
+// A failure the option did not handle itself (a full disk, a file that cannot be
+// written or read): its number, its message with its file, and a key; the option's
+// files are closed.
+void reportFailure(SharedState& state, const platform::BasicError& error) {
+  auto& pc = state.pc;
+  pc.files.closeAll();
+  pc.screen.lineEnd();
+  qvcommon::showErrorNumber(pc, error.number());
+  pc.screen.line(qvcommon::failureText(error));
+  pc.screen.line("HIT ANY KEY TO CONTINUE");
+  pc.keyboard.wait();
 }
 
 }  // namespace
@@ -95,7 +109,13 @@ void mainMenu(SharedState& state) {
       showNoticeAndWait(state, "You must start or open a DATA BASE before using options 3-11");
       continue;
     }
-    auto& name = state.dataBaseName;
+    runOption(state, choice);
+  }
+}
+
+void runOption(SharedState& state, int choice) {
+  auto& name = state.dataBaseName;
+  try {
     switch (choice) {
       case 1: startDataBase(state, name); break;
       case 2: openExistingDataBase(state, name, 0); break;
@@ -112,8 +132,12 @@ void mainMenu(SharedState& state) {
       case 13: exitProgram(state); break;
       default: break;  // any other number shows the menu again
     }
-    if (choice == 1 || choice == 2) state.dbOpenFlag = name.empty() ? "N" : "Y";
+  } catch (const platform::BasicError& e) {
+    reportFailure(state, e);
+    // A data base that could not be started or opened in full is none.
+    if (choice == 1 || choice == 2) name.clear();
   }
+  if (choice == 1 || choice == 2) state.dbOpenFlag = name.empty() ? "N" : "Y";
 }
 
 }  // namespace qvbore

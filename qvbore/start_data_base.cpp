@@ -10,8 +10,8 @@
 #include "qvbore/options.h"
 #include "qvcommon/channels.h"
 #include "qvcommon/console.h"
+#include "qvcommon/failure_report.h"
 #include "qvcommon/guarded.h"
-#include "qvcommon/number_format.h"
 
 namespace qvbore {
 namespace {
@@ -22,6 +22,15 @@ constexpr int kMaxVariables = biolib::kVariableSlots;
 // What the test for an existing data base of the name found.
 enum class NameCheck { Exists, Free, Unusable };
 
+// The handler of the option for a name it cannot use: the error number, and a key
+// before the name is asked again.
+int nameRefused(platform::Pc& pc, int number) {
+  qvcommon::showErrorNumber(pc, number);
+  pc.screen.line("HIT ANY KEY TO RETRY");
+  pc.keyboard.wait();
+  return 2;
+}
+
 NameCheck checkName(SharedState& state, const std::string& name) {
   auto& pc = state.pc;
   qvcommon::guarded(
@@ -30,20 +39,25 @@ NameCheck checkName(SharedState& state, const std::string& name) {
         pc.files.open(kIndexChannel, name + ".NDX", platform::FileMode::Input);
         pc.files.close(kIndexChannel);
       },
-      [&](int number) {
-        if (number == platform::err::FileNotFound) return 1;
-        auto& s = pc.screen;
-        s.write("AN ERROR ");
-        s.zone();
-        s.write(qvcommon::freeForm(number));
-        s.zone();
-        s.line(" HAS OCCURRED(SEE BASICA MANUAL");
-        s.line("HIT ANY KEY TO RETRY");
-        pc.keyboard.wait();
-        return 2;
-      });
+      [&](int number) { return number == platform::err::FileNotFound ? 1 : nameRefused(pc, number); });
   if (state.errorFlag == 2) return NameCheck::Unusable;
   return state.errorFlag == 1 ? NameCheck::Free : NameCheck::Exists;
+}
+
+// Opens the pair of the name for the new data base, under the option's handler: a
+// pair that cannot be made (a folder that may not be written) or that may only be read
+// is refused, and the name is asked again.
+bool openNewPair(SharedState& state, biolib::DataBase& db, const std::string& name) {
+  auto& pc = state.pc;
+  qvcommon::guarded(
+      state.errorFlag, [&] { db.openDataBase(name); }, [&](int number) { return nameRefused(pc, number); });
+  if (state.errorFlag != 0) return false;
+  if (db.writable()) return true;
+  db.close();
+  pc.screen.line("DATA BASE " + name + " IS READ-ONLY: IT CANNOT BE STARTED AGAIN");
+  pc.screen.line("HIT ANY KEY TO RETRY");
+  pc.keyboard.wait();
+  return false;
 }
 
 // The name of the new data base: empty when the user gives none. A data base that
@@ -81,13 +95,13 @@ float askVariableCount(SharedState& state) {
 
 void startDataBase(SharedState& state, std::string& dataBaseName) {
   auto& pc = state.pc;
-  dataBaseName = askName(state);
-  if (dataBaseName.empty()) return;
-
   // An existing pair is reused as it stands: the new header counts no wells and no
-  // beds, so the old records are no longer reached and later appends overwrite them.
+  // beds, so its old records are no longer reached (later runs of beds go after them).
   biolib::DataBase db(pc.files);
-  db.openDataBase(dataBaseName);
+  do {
+    dataBaseName = askName(state);
+    if (dataBaseName.empty()) return;
+  } while (!openNewPair(state, db, dataBaseName));
   biolib::DataBaseHeader header;
   header.title = qvcommon::fixWidth(qvcommon::inputString(pc, 0, 0, "ENTER MAP TITLE(36 CHARACTERS): ", "", true),
                                     biolib::kTitleWidth);

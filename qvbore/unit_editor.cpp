@@ -11,6 +11,7 @@
 #include "biolib/well_updates.h"
 #include "projlib/angles.h"
 #include "qvbore/bed_variables.h"
+#include "qvbore/option_data_base.h"
 #include "qvbore/options.h"
 #include "qvcommon/console.h"
 #include "qvcommon/number_format.h"
@@ -61,10 +62,13 @@ class UnitEditor {
         db_(state.pc.files) {}
 
   void run() {
-    for (;;) {
+    for (bool first = true;; first = false) {
       screen_.clear();
-      db_.openDataBase(dataBaseName_);
-      header_ = db_.readHeader();
+      if (!first) {
+        header_ = reopenForOption(db_, dataBaseName_);
+      } else if (!openForOption(state_, db_, dataBaseName_, Access::Write, header_)) {
+        return;
+      }
       for (std::size_t i = 0; i < header_.corners.size(); ++i) state_.mapCorners[i] = header_.corners[i];
       bool appended = false;
       while (!appended) {
@@ -105,8 +109,8 @@ class UnitEditor {
       state_.hangFlag = "N";
       try {
         storedCount_ = db_.readBedsPlain(well.firstBedRecord, well.lastBedRecord, beds_);
-      } catch (const biolib::BedRunTooLong& tooLong) {
-        return tooLong.message(id);
+      } catch (const biolib::BadBedRun& bad) {
+        return bad.message(id);
       }
       record_ = i + 1;
       well_ = well;

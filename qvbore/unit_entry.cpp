@@ -6,6 +6,7 @@
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
 #include "qvbore/bed_variables.h"
+#include "qvbore/option_data_base.h"
 #include "qvbore/options.h"
 #include "qvcommon/bed_list.h"
 #include "qvcommon/console.h"
@@ -83,8 +84,8 @@ void enterUnitRecords(SharedState& state, const std::string& dataBaseName) {
   auto& pc = state.pc;
   pc.screen.clear();
   biolib::DataBase db(pc.files);
-  db.openDataBase(dataBaseName);
-  biolib::DataBaseHeader header = db.readHeader();
+  biolib::DataBaseHeader header;
+  if (!openForOption(state, db, dataBaseName, Access::Write, header)) return;
   for (std::size_t i = 0; i < 4; ++i) state.mapCorners[i] = header.corners[i];
 
   for (;;) {
@@ -105,9 +106,10 @@ void enterUnitRecords(SharedState& state, const std::string& dataBaseName) {
     int count = 0;
     try {
       count = db.readBedsPlain(well.firstBedRecord, well.lastBedRecord, state.bedArrays);
-    } catch (const biolib::BedRunTooLong& tooLong) {
-      // Its beds cannot be held, so the well cannot be saved without losing some.
-      pc.screen.line(tooLong.message(well.wellId));
+    } catch (const biolib::BadBedRun& bad) {
+      // Its beds cannot be held, or are not all there: saving it would lose some, or
+      // make up the missing ones.
+      pc.screen.line(bad.message(well.wellId));
       continue;
     }
     pc.screen.line("THERE ARE " + qvcommon::freeForm(count) + " BED RECORDS CURRENTLY");

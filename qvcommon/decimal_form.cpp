@@ -36,6 +36,12 @@ DecimalForm roundedForm(T value, int significantDigits) {
 
 DecimalForm decimalForm(float value) { return roundedForm(value, 7); }
 
+DecimalForm shortestForm(float value) {
+  char text[64];
+  auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+  return fromScientific(text, result.ptr);
+}
+
 DecimalForm decimalForm(double value) { return roundedForm(value, 16); }
 
 DecimalForm decimalForm(std::int32_t value) {

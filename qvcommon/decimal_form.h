@@ -17,6 +17,10 @@ struct DecimalForm {
 
 // Finite values only.
 DecimalForm decimalForm(float value);
+// The fewest digits that read back as the same single: what a field rounded to its own
+// places starts from, since the 7-digit form may already have lost a digit it shows
+// (1234.5625 is 1234.562 in 7 digits).
+DecimalForm shortestForm(float value);
 DecimalForm decimalForm(double value);
 DecimalForm decimalForm(std::int32_t value);
 

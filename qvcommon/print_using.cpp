@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "qvcommon/decimal_form.h"
 
@@ -114,7 +115,11 @@ template <typename T>
 std::string floatingField(const Piece& field, T value) {
   if (std::isnan(value)) return "%NAN";
   if (std::isinf(value)) return value < 0 ? "%-INF" : "%INF";
-  return numberField(field, decimalForm(value));
+  if constexpr (std::is_same_v<T, float>) {
+    return numberField(field, shortestForm(value));
+  } else {
+    return numberField(field, decimalForm(value));
+  }
 }
 
 std::string fieldText(const Piece& field, const UsingValue& value) {

@@ -18,8 +18,10 @@
 
 namespace qvcommon {
 
-// A value for a field. Singles and doubles are kept apart: a single is rounded from
-// its 7-digit decimal form, as the PC runtime does, a double from its 16-digit form.
+// A value for a field. Singles and doubles are kept apart: a field rounds a single to
+// its own places from the fewest digits that read back as that single (not from the
+// 7 digits of free-form printing, which would lose the fourth decimal of 1234.5625),
+// a double from its 16-digit form.
 using UsingValue = std::variant<std::string, float, double, std::int32_t>;
 
 // The printed text of a template with its values; the template is used again from its

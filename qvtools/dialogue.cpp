@@ -1,7 +1,7 @@
 #include "qvtools/dialogue.h"
 
 #include "qvcommon/console.h"
-#include "qvcommon/number_format.h"
+#include "qvcommon/failure_report.h"
 
 namespace qvtools {
 namespace {
@@ -35,20 +35,18 @@ void reportAndWait(UtilityState& state, std::initializer_list<std::string_view> 
   state.pc.keyboard.wait();
 }
 
+void reportAndWait(UtilityState& state, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) state.pc.screen.line(line);
+  state.pc.screen.line("HIT ANY KEY TO CONTINUE");
+  state.pc.keyboard.wait();
+}
+
 void reportAndRetry(UtilityState& state, std::initializer_list<std::string_view> lines) {
   showLines(state, lines);
   state.pc.screen.line("HIT ANY KEY TO RETRY");
   state.pc.keyboard.wait();
 }
 
-void showErrorNumber(UtilityState& state, int errorNumber) {
-  auto& s = state.pc.screen;
-  s.write("AN ERROR ");
-  s.zone();
-  s.write(qvcommon::freeForm(static_cast<std::int32_t>(errorNumber)));
-  s.zone();
-  s.write(" HAS OCCURRED(SEE BASICA MANUAL");
-  s.lineEnd();
-}
+void showErrorNumber(UtilityState& state, int errorNumber) { qvcommon::showErrorNumber(state.pc, errorNumber); }
 
 }  // namespace qvtools

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "qvtools/utility_state.h"
 
@@ -22,6 +23,7 @@ void hitEnterToContinue(UtilityState& state);
 
 // The lines, then "HIT ANY KEY TO CONTINUE" and one key: a problem that ends the option.
 void reportAndWait(UtilityState& state, std::initializer_list<std::string_view> lines);
+void reportAndWait(UtilityState& state, const std::vector<std::string>& lines);
 // The lines, then "HIT ANY KEY TO RETRY" and one key: a reply that is asked again.
 void reportAndRetry(UtilityState& state, std::initializer_list<std::string_view> lines);
 

@@ -34,12 +34,13 @@ std::string exchangeText(std::string_view text) {
   return quote ? "\"" + std::string(text) + "\"" : std::string(text);
 }
 
-void writeExchangeHeader(platform::PrintSink& out, const biolib::DataBaseHeader& header) {
-  out.line(exchangeText(qvcommon::fixWidth(header.title, biolib::kTitleWidth)));
+std::vector<std::string> exchangeHeaderLines(const biolib::DataBaseHeader& header) {
+  std::vector<std::string> lines{exchangeText(qvcommon::fixWidth(header.title, biolib::kTitleWidth))};
   for (const biolib::LatLon& corner : header.corners) {
-    out.line(qvcommon::freeForm(corner.latitude) + qvcommon::freeForm(corner.longitude));
+    lines.push_back(qvcommon::freeForm(corner.latitude) + qvcommon::freeForm(corner.longitude));
   }
-  out.line(qvcommon::freeForm(header.variableCount));
+  lines.push_back(qvcommon::freeForm(header.variableCount));
+  return lines;
 }
 
 std::string exchangeWellLine(const biolib::WellRecord& well, int bedCount) {

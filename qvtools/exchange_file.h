@@ -14,6 +14,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "biolib/data_base.h"
 #include "platform/print_sink.h"
@@ -26,7 +27,8 @@ inline constexpr int kMaxVariableCount = 5;
 // The text as an item of the file: as it stands, or in double quotes.
 std::string exchangeText(std::string_view text);
 
-void writeExchangeHeader(platform::PrintSink& out, const biolib::DataBaseHeader& header);
+// Lines 1 to 6: the title, the four corners and the number of variables.
+std::vector<std::string> exchangeHeaderLines(const biolib::DataBaseHeader& header);
 std::string exchangeWellLine(const biolib::WellRecord& well, int bedCount);
 // Bed number bed (from 0) of the arrays; variableCount 0 to 5.
 std::string exchangeBedLine(const biolib::BedArrays& beds, int bed, int variableCount);

@@ -11,7 +11,8 @@ namespace qvtools {
 namespace {
 
 // Reads the whole file; with an output, every well is appended to it as it is read.
-void readExchangeFile(UtilityState& state, TextItems& items, OutputDataBase* output) {
+// Returns the number of wells.
+long readExchangeFile(UtilityState& state, TextItems& items, OutputDataBase* output) {
   biolib::DataBaseHeader header;
   readExchangeHeader(items, header);
   header.wellCount = 0;
@@ -19,10 +20,12 @@ void readExchangeFile(UtilityState& state, TextItems& items, OutputDataBase* out
   header.lastBedRecord = biolib::kNoBedsLastRecord;
   if (output) output->writeOutputHeader(header);
   const int variables = static_cast<int>(header.variableCount);
-  for (long wellNumber = 1; !items.atEnd(); ++wellNumber) {
+  long wellNumber = 1;
+  for (; !items.atEnd(); ++wellNumber) {
     int count = readExchangeWell(items, wellNumber, variables, state.well, state.beds);
     if (output) output->appendOutputWell(state.well, state.beds, count);
   }
+  return wellNumber - 1;
 }
 
 }  // namespace
@@ -34,13 +37,20 @@ void importAscii(UtilityState& state) {
   if (fileName.empty()) return;
   // The whole file is checked before the output is created, so that a file the
   // import cannot take leaves no half data base behind (nor deletes one it replaces).
-  if (!readTextFile(state, fileName, [&](TextItems& items) { readExchangeFile(state, items, nullptr); })) return;
+  long wells = 0;
+  if (!readTextFile(state, fileName, [&](TextItems& items) { wells = readExchangeFile(state, items, nullptr); })) {
+    return;
+  }
 
   FileSet inputs;
   inputs.addFile(fileName);
   OutputDataBase output(pc.files);
   if (createOutputDataBase(state, output, inputs) == CreateStatus::Cancelled) return;
-  readTextFile(state, fileName, [&](TextItems& items) { readExchangeFile(state, items, &output); });
+  try {
+    readTextFile(state, fileName, [&](TextItems& items) { readExchangeFile(state, items, &output); });
+  } catch (const platform::BasicError& e) {
+    throw OutputCutShort(e, output.name(), static_cast<long>(output.header().wellCount), wells);
+  }
   output.close();
 }
 

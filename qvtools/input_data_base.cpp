@@ -1,6 +1,8 @@
 #include "qvtools/input_data_base.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/file_ops.h"
@@ -29,8 +31,13 @@ std::string askInputDataBase(UtilityState& state, const FileSet& notAllowed) {
     }
     try {
       std::string missing = missingFile(name);
-      if (missing.empty()) return name;
-      reportAndRetry(state, {"DATA BASE " + name + " NOT FOUND: FILE " + missing + " IS MISSING"});
+      if (!missing.empty()) {
+        reportAndRetry(state, {"DATA BASE " + name + " NOT FOUND: FILE " + missing + " IS MISSING"});
+        continue;
+      }
+      std::optional<std::string> noHeader = biolib::missingHeader(name);
+      if (!noHeader) return name;
+      reportAndRetry(state, {*noHeader});
     } catch (const platform::BasicError& e) {
       reportAndRetry(state, {"DATA BASE " + name + " CANNOT BE READ: " + e.what()});
     }
@@ -41,6 +48,10 @@ OpenInput::OpenInput(UtilityState& state, const std::string& name) : state_(stat
   state.input.openDataBase(name);
   try {
     readUtilityHeader(state);
+    // The wells counted are those the files hold; what the header claims beyond them
+    // is told.
+    std::vector<std::string> findings = state.input.fitToFiles(state.inputHeader);
+    if (!findings.empty()) reportAndWait(state, findings);
   } catch (...) {
     close();
     throw;
@@ -85,11 +96,12 @@ bool bedRunsFit(UtilityState& state, const std::function<bool(const biolib::Well
   const int capacity = state.beds.capacity();
   forEachWell(state, [&](long) {
     if (!fit || !reads(state.well)) return;
-    double length = biolib::bedRunLength(state.well.firstBedRecord, state.well.lastBedRecord);
-    if (length <= capacity) return;
-    fit = false;
-    biolib::BedRunTooLong tooLong(static_cast<long>(std::fmin(length, 2e9)), capacity);
-    reportAndWait(state, {tooLong.message(state.well.wellId), consequence});
+    try {
+      state.input.checkBedRun(state.well.firstBedRecord, state.well.lastBedRecord, capacity);
+    } catch (const biolib::BadBedRun& bad) {
+      fit = false;
+      reportAndWait(state, {bad.message(state.well.wellId), consequence});
+    }
   });
   return fit;
 }

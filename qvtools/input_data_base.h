@@ -14,12 +14,14 @@ namespace qvtools {
 inline constexpr std::string_view kInputPrompt = "ENTER INPUT DATA BASE NAME: ";
 
 // Asks for the name until one is given whose two files both exist (a missing one is
-// reported and the name asked again: opening would create it empty) and that is none
-// of the files in notAllowed. An empty reply gives an empty name: nothing to read.
+// reported and the name asked again: opening would create it empty), whose index holds
+// a header, and that is none of the files in notAllowed. An empty reply gives an empty
+// name: nothing to read.
 std::string askInputDataBase(UtilityState& state, const FileSet& notAllowed = {});
 
-// The input pair open on channels 2 and 3 for a scope, with its header read; it is
-// closed however the scope is left.
+// The input pair open on channels 2 and 3 for a scope, with its header read and held
+// against the files (a WellCount beyond the well records is told, and cut to them);
+// it is closed however the scope is left.
 class OpenInput {
  public:
   OpenInput(UtilityState& state, const std::string& name);
@@ -49,8 +51,8 @@ bool hasBedRun(const biolib::WellRecord& well);
 void forEachWell(UtilityState& state, const std::function<void(long wellNumber)>& visit);
 
 // Before an option writes anything: whether every well it will read beds of (those
-// for which reads is true) has a bed run that the bed arrays hold. The first that does
-// not is reported, and the option must stop.
+// for which reads is true) has a bed run that the bed arrays hold and the bed file
+// holds in full. The first that does not is reported, and the option must stop.
 // The report ends with the line consequence.
 bool bedRunsFit(UtilityState& state, const std::function<bool(const biolib::WellRecord&)>& reads,
                 std::string_view consequence = "NOTHING HAS BEEN WRITTEN");

@@ -38,6 +38,23 @@ class OutputDataBase {
   std::string name_;
 };
 
+// The failure (a full disk) that cut an option's output short, with what the output
+// holds: the wells written in full, of the wells it was to hold.
+class OutputCutShort : public platform::BasicError {
+ public:
+  OutputCutShort(const platform::BasicError& cause, std::string output, long held, long wanted)
+      : platform::BasicError(cause), output_(std::move(output)), held_(held), wanted_(wanted) {}
+  // "OUTPUT NEW HOLDS 3 OF 12 WELLS".
+  std::string line() const {
+    return "OUTPUT " + output_ + " HOLDS " + std::to_string(held_) + " OF " + std::to_string(wanted_) + " WELLS";
+  }
+
+ private:
+  std::string output_;
+  long held_;
+  long wanted_;
+};
+
 enum class CreateStatus { Created, Cancelled };
 
 // Asks for the output's name and creates the pair, open on channels 4 and 5:

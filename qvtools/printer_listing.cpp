@@ -20,7 +20,7 @@ bool PrinterListing::line(std::string_view text) {
   try {
     state_.pc.printer.line(text);
   } catch (const platform::BasicError& e) {
-    report(e.what());
+    report(e);
   }
   return !failed_;
 }
@@ -31,14 +31,16 @@ bool PrinterListing::finish() {
   try {
     state_.pc.printer.endJob();
   } catch (const platform::BasicError& e) {
-    report(e.what());
+    report(e);
   }
   return !failed_;
 }
 
-void PrinterListing::report(const char* message) {
+void PrinterListing::report(const platform::BasicError& error) {
   failed_ = true;
-  reportAndWait(state_, {std::string("THE PRINTER CANNOT BE WRITTEN TO: ") + message});
+  std::vector<std::string> lines{std::string("THE PRINTER CANNOT BE WRITTEN TO: ") + error.what()};
+  for (std::string& line : state_.pc.printer.failureHint()) lines.push_back(std::move(line));
+  reportAndWait(state_, lines);
 }
 
 }  // namespace qvtools

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/error.h"
 #include "qvtools/utility_state.h"
 
 namespace qvtools {
@@ -23,7 +24,7 @@ class PrinterListing {
   bool failed() const { return failed_; }
 
  private:
-  void report(const char* message);
+  void report(const platform::BasicError& error);
 
   UtilityState& state_;
   bool failed_ = false;

@@ -4,9 +4,11 @@
 
 #include "platform/error.h"
 #include "qvcommon/console.h"
+#include "qvcommon/failure_report.h"
 #include "qvcommon/startup_screens.h"
 #include "qvtools/dialogue.h"
 #include "qvtools/options.h"
+#include "qvtools/output_data_base.h"
 
 namespace qvtools {
 namespace {
@@ -75,13 +77,15 @@ int readChoice(UtilityState& state) {
 }
 
 // A failure that an operation did not handle itself (a full disk, an unreadable
-// file): shown with its number and message; the operation's files are closed and
-// the menu comes back.
+// file): shown with its number, its message and its file, and for an output cut short
+// what the output holds; the operation's files are closed and the menu comes back.
 void reportFailure(UtilityState& state, const platform::BasicError& error) {
   state.pc.files.closeAll();
   state.pc.screen.lineEnd();
   showErrorNumber(state, error.number());
-  reportAndWait(state, {error.what()});
+  std::vector<std::string> lines{qvcommon::failureText(error)};
+  if (const auto* cut = dynamic_cast<const OutputCutShort*>(&error)) lines.push_back(cut->line());
+  reportAndWait(state, lines);
 }
 
 }  // namespace

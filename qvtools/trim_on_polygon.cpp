@@ -14,6 +14,7 @@ namespace qvtools {
 namespace {
 
 constexpr int kProgressRow = 25;
+constexpr int kMinPolygonVertices = 3;
 
 bool readBorder(UtilityState& state, const std::string& fileName, Polygon& polygon) {
   bool tooLong = false;
@@ -31,8 +32,16 @@ bool readBorder(UtilityState& state, const std::string& fileName, Polygon& polyg
   if (read && tooLong) {
     reportAndWait(state, {"FILE " + fileName + " HOLDS MORE THAN " + std::to_string(kMaxPolygonVertices) + " VERTICES",
                           "NOTHING HAS BEEN WRITTEN"});
+    return false;
   }
-  return read && !tooLong;
+  // Fewer vertices enclose nothing, and leave the bounding box at its start values.
+  if (read && polygon.size() < kMinPolygonVertices) {
+    reportAndWait(state, {"FILE " + fileName + " HOLDS " + std::to_string(polygon.size()) +
+                              " VERTICES: A POLYGON NEEDS AT LEAST " + std::to_string(kMinPolygonVertices),
+                          "NOTHING HAS BEEN WRITTEN"});
+    return false;
+  }
+  return read;
 }
 
 // Within the bounding box (bounds included), then by the point test: inside, on an

@@ -6,16 +6,29 @@ namespace qvtools {
 
 long copyWells(UtilityState& state, OutputDataBase& output, const WellChoice& chosen, const BedChoice& keep,
                const std::function<void(long wellNumber)>& eachWell) {
+  const long before = static_cast<long>(output.header().wellCount);
   long copied = 0;
+  long wanted = 0;
+  std::optional<platform::BasicError> failure;
   forEachWell(state, [&](long wellNumber) {
     if (eachWell) eachWell(wellNumber);
     if (!chosen(state.well)) return;
     int count = readBedsPlain(state);
     if (keep) count = keep(state);
     if (count == kLeaveOut) return;
-    output.appendOutputWell(state.well, state.beds, count);
-    ++copied;
+    ++wanted;
+    // After a failed write the wells left are counted only, to tell what is missing.
+    if (failure) return;
+    try {
+      output.appendOutputWell(state.well, state.beds, count);
+      ++copied;
+    } catch (const platform::BasicError& e) {
+      failure = e;
+    }
   });
+  if (failure) {
+    throw OutputCutShort(*failure, output.name(), static_cast<long>(output.header().wellCount), before + wanted);
+  }
   return copied;
 }
 

@@ -24,7 +24,8 @@ inline constexpr int kLeaveOut = -1;
 
 // Appends every chosen well with its beds as read (or as keep leaves them); before
 // each well record is looked at, eachWell (if given) is called with its number.
-// Returns the number of wells appended.
+// Returns the number of wells appended. A write that fails (a full disk) raises
+// OutputCutShort once the wells left have been counted.
 long copyWells(UtilityState& state, OutputDataBase& output, const WellChoice& chosen, const BedChoice& keep = {},
                const std::function<void(long wellNumber)>& eachWell = {});
 

@@ -116,7 +116,12 @@ StoredDataBase readDataBase(const std::string& name) {
     well.record = db.readWell(record);
     double length = biolib::bedRunLength(well.record.firstBedRecord, well.record.lastBedRecord);
     biolib::BedArrays beds(static_cast<int>(std::clamp(length, 1.0, kLongestRun)));
-    int count = db.readBedsPlain(well.record.firstBedRecord, well.record.lastBedRecord, beds);
+    int count = 0;
+    try {
+      count = db.readBedsPlain(well.record.firstBedRecord, well.record.lastBedRecord, beds);
+    } catch (const biolib::BedRunPastEnd&) {
+      // Pointers stored as given, to records the bed file does not hold.
+    }
     for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k)
       well.beds.push_back({beds.bedIds[k], beds.bedTops[k], beds.bedBottoms[k], beds.bedValues[k]});
     stored.wells.push_back(std::move(well));

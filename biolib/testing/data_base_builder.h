@@ -83,7 +83,8 @@ biolib::DataBaseHeader writeDataBase(const std::string& name, const DataBasePlan
 biolib::DataBaseHeader appendWells(const std::string& name, const std::vector<Well>& wells);
 
 // A data base read back: the header, and every well record with the beds its
-// pointers give (none for a deleted well), texts as stored.
+// pointers give (none for a deleted well, nor for pointers past the end of the bed
+// file), texts as stored.
 struct StoredWell {
   biolib::WellRecord record;
   std::vector<Bed> beds = {};

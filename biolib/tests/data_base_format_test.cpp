@@ -307,20 +307,4 @@ TEST(DataBaseOpen, AMissingPairIsCreatedEmpty) {
   EXPECT_EQ(fs::file_size(dir / "FRESH.BSF"), 0u);
 }
 
-TEST(DataBaseOpen, AReadOnlyPairIsRefused) {
-  fs::path dir = qvtest::scratchDirForTest();
-  writeGoldenPair(dir);
-  fs::permissions(dir / "golden.bsf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  if (std::ofstream(dir / "golden.bsf", std::ios::app)) GTEST_SKIP() << "this user may write read-only files";
-  platform::FileChannels files;
-  DataBase db(files);
-  try {
-    db.openDataBase((dir / "golden").string());
-    FAIL() << "a read-only pair opened";
-  } catch (const platform::BasicError& e) {
-    EXPECT_EQ(e.number(), platform::err::PermissionDenied);
-  }
-  EXPECT_FALSE(files.isOpen(2));
-}
-
 }  // namespace

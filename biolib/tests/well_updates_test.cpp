@@ -9,6 +9,7 @@
 
 #include "biolib/data_base.h"
 #include "biolib/testing/record_bytes.h"
+#include "biolib/tests/test_wells.h"
 #include "biolib/well_updates.h"
 #include "platform/testing/scratch_files.h"
 
@@ -20,6 +21,8 @@ using biolib::DataBase;
 using biolib::DataBaseHeader;
 using biolib::WellRecord;
 using qvtest::fileBytes;
+using qvtest::fillBeds;
+using qvtest::newWell;
 using qvtest::recordBytes;
 
 DataBaseHeader startedHeader() {
@@ -30,28 +33,6 @@ DataBaseHeader startedHeader() {
   h.variableCount = 1;
   h.title = "UPDATES";
   return h;
-}
-
-WellRecord newWell(const std::string& id) {
-  WellRecord w;
-  w.wellId = id;
-  w.topElevation = 100;
-  w.totalDepth = 50;
-  w.latitude = 40;
-  w.longitude = -105;
-  w.plunge = 90;
-  return w;
-}
-
-// Beds named id + number, each 2 thick, the first variable its number.
-void fillBeds(BedArrays& beds, int count, const std::string& id) {
-  for (int i = 0; i < count; ++i) {
-    auto k = static_cast<std::size_t>(i);
-    beds.bedIds[k] = id + std::to_string(i + 1);
-    beds.bedTops[k] = static_cast<float>(2 * i);
-    beds.bedBottoms[k] = static_cast<float>(2 * i + 2);
-    beds.bedValues[k] = {static_cast<float>(i + 1), 0, 0, 0, 0};
-  }
 }
 
 class WellUpdates : public testing::Test {

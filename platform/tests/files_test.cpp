@@ -10,6 +10,7 @@
 
 #include "platform/dos_path.h"
 #include "platform/error.h"
+#include "platform/testing/file_limits.h"
 
 namespace platform {
 namespace {
@@ -111,6 +112,83 @@ TEST_F(FilesTest, RandomRecordsReadBackAndPastTheEndAreZero) {
   EXPECT_EQ(errorOf([&] { r.get(0, got); }), err::BadRecordNumber);
   files.close(2);
   EXPECT_EQ(fs::file_size(path("db.ndx")), 12u);
+}
+
+TEST_F(FilesTest, ARecordFileThatMayNotBeWrittenIsOpenedForReading) {
+  writeFile("db.bsf", std::string(36, 'A') + std::string(36, 'B'));
+  fs::permissions(path("db.bsf"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  testing::ActingAsOrdinaryUser::openToOthers(dir_);
+  testing::ActingAsOrdinaryUser ordinaryUser;
+
+  files.open(3, path("db.bsf"), FileMode::Random, 36);
+  RecordFile& r = files.records(3);
+  EXPECT_FALSE(r.writable());
+  EXPECT_EQ(r.size(), 72);
+  std::array<std::uint8_t, 36> image{};
+  r.get(2, image);
+  EXPECT_EQ(image[0], 'B');
+  try {
+    r.put(3, image);
+    ADD_FAILURE() << "a put to a file opened for reading";
+  } catch (const BasicError& e) {
+    EXPECT_EQ(e.number(), err::PermissionDenied);
+    EXPECT_EQ(e.file(), path("db.bsf"));
+  }
+  files.close(3);
+  EXPECT_EQ(fs::file_size(path("db.bsf")), 72u);
+  // A file that is not there cannot be made in a folder that may not be written.
+  EXPECT_EQ(errorOf([&] { files.open(2, path("db.ndx"), FileMode::Random, 52); }), err::PermissionDenied);
+  EXPECT_FALSE(files.isOpen(2));
+}
+
+// The length of a record file: what it held when opened, grown by the records put,
+// whether or not they have been written yet.
+TEST_F(FilesTest, ARecordFileKnowsItsLength) {
+  struct Case {
+    const char* name;
+    std::size_t bytesBefore;
+    long putRecord;  // 0: no put
+    long long size;
+  } cases[] = {
+      {"empty", 0, 0, 0},
+      {"one record", 36, 0, 36},
+      {"a part of a second", 40, 0, 40},
+      {"a put after the end", 36, 5, 180},
+      {"a put inside", 180, 2, 180},
+  };
+  for (const Case& c : cases) {
+    writeFile("count.dat", std::string(c.bytesBefore, 'x'));
+    files.open(3, path("count.dat"), FileMode::Random, 36);
+    std::array<std::uint8_t, 36> image{};
+    if (c.putRecord != 0) files.records(3).put(c.putRecord, image);
+    EXPECT_EQ(files.records(3).size(), c.size) << c.name;
+    EXPECT_TRUE(files.records(3).writable()) << c.name;
+    files.close(3);
+  }
+}
+
+// A file that may not grow (a full disk, or a limit on the size of files) fails the
+// write that finds it, naming the file, and the records lost are not counted.
+TEST_F(FilesTest, AFileThatMayNotGrowIsAFullDiskNamingTheFile) {
+  writeFile("limited.dat", std::string(72, 'x'));
+  files.open(3, path("limited.dat"), FileMode::Random, 36);
+  std::array<std::uint8_t, 36> image{};
+  {
+    testing::FileSizeLimit limit(72);
+    files.records(3).put(2, image);
+    files.records(3).flush();  // within the file: written
+    files.records(3).put(3, image);
+    try {
+      files.records(3).flush();
+      ADD_FAILURE() << "a write past the limit";
+    } catch (const BasicError& e) {
+      EXPECT_EQ(e.number(), err::DiskFull);
+      EXPECT_EQ(e.file(), path("limited.dat"));
+    }
+  }
+  EXPECT_EQ(files.records(3).size(), 72);
+  files.close(3);
+  EXPECT_EQ(fs::file_size(path("limited.dat")), 72u);
 }
 
 TEST_F(FilesTest, AFullDiskIsReported) {

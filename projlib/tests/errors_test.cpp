@@ -181,6 +181,9 @@ const ErrorCase kErrors[] = {
      " IMPROPER PARAMETER\n"},
 };
 
+// The case by its name in the test list, not as the bytes of its fields.
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
 class ErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ErrorTest, ReportsItsNumberAndMessageAndLeavesTheOutput) {

@@ -257,6 +257,9 @@ constexpr OracleCase kCases[] = {
 
 constexpr int kSteps = 40;
 
+// The case by its name in the test list, not as the bytes of its fields.
+void PrintTo(const OracleCase& c, std::ostream* os) { *os << c.name; }
+
 class OracleTest : public ::testing::TestWithParam<OracleCase> {};
 
 TEST_P(OracleTest, AgreesWithProjBothWays) {
@@ -364,6 +367,9 @@ constexpr BeyondEdgeCase kBeyondEdge[] = {
     {"equidistant conic sphere above the apex, west", 8, kEquidistantSphere, kEqdc, -5000, 15000, kRounding},
 };
 
+// The case by its name in the test list, not as the bytes of its fields.
+void PrintTo(const BeyondEdgeCase& c, std::ostream* os) { *os << c.name; }
+
 class BeyondEdgeTest : public ::testing::TestWithParam<BeyondEdgeCase> {};
 
 TEST_P(BeyondEdgeTest, GivesPointsAsProjDoes) {
@@ -401,6 +407,9 @@ constexpr PolyconicFigure kPolyconicFigures[] = {
     {"ellipsoid", {kA, kB, -96}, kThreeTermMeridian},
     {"sphere", {kR, kR, -96}, kRounding},
 };
+
+// The case by its name in the test list, not as the bytes of its fields.
+void PrintTo(const PolyconicFigure& c, std::ostream* os) { *os << c.name; }
 
 class PolyconicNearEquatorTest : public ::testing::TestWithParam<PolyconicFigure> {};
 
@@ -459,6 +468,9 @@ const VanDerGrintenEdge kVanDerGrintenEdges[] = {
      false},
 };
 
+// The case by its name in the test list, not as the bytes of its fields.
+void PrintTo(const VanDerGrintenEdge& c, std::ostream* os) { *os << c.name; }
+
 class VanDerGrintenEdgeTest : public ::testing::TestWithParam<VanDerGrintenEdge> {};
 
 TEST_P(VanDerGrintenEdgeTest, InverseMapsBackOntoTheMapPoint) {
@@ -503,6 +515,9 @@ constexpr ObliqueCase kObliqueCases[] = {
     {"sphere", {kR, kR, 1, 45, 0, 50, 10, 40, 30}, 30, 60, 0, 40},
     {"southern", {kA, kB, 0.9999, -35, 0, -30, 140, -40, 150}, -45, -25, 130, 160},
 };
+
+// The case by its name in the test list, not as the bytes of its fields.
+void PrintTo(const ObliqueCase& c, std::ostream* os) { *os << c.name; }
 
 class ObliqueOracleTest : public ::testing::TestWithParam<ObliqueCase> {};
 

@@ -221,6 +221,9 @@ const FileCase kFiles[] = {
      "INVALID PROJECTION PARAMETERS - HIT ANY KEY TO CONTINUE"},
 };
 
+// The case by its name in the test list, not as the bytes of its fields.
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
 class ProjectionFileTest : public ScratchFolder, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(ProjectionFileTest, ReadsOrReportsAndClosesChannel5) {

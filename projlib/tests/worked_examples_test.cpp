@@ -40,6 +40,9 @@ const Example kExamples[] = {
     {"Lambert azimuthal equal-area", 13, {3, 3, 40, -100}, 100, -20, -4.2339303, 4.0257775, true, 1e-7},
 };
 
+// The case by its name in the test list, not as the bytes of its fields.
+void PrintTo(const Example& c, std::ostream* os) { *os << c.name; }
+
 class WorkedExampleTest : public ::testing::TestWithParam<Example> {};
 
 TEST_P(WorkedExampleTest, MatchesTheBook) {

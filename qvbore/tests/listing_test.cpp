@@ -173,13 +173,21 @@ TEST_F(Listing, F9ThenQStopsAfterTheCurrentWell) {
 TEST_F(Listing, APrinterThatFailsIsReportedAndTheListingGoesOn) {
   makeFixture();
   const std::string prompt = "ENTER WELL IDENT(ALL FOR ALL, cr TO QUIT): ?";
+  const std::string choice = "THE SETTING QV_PRINTER CHOOSES THE PRINTER\n";
   struct Case {
     std::string printer;
     std::string message;
   };
   const Case cases[] = {
-      {"nofolder/printer.txt", "THE PRINTER CANNOT BE USED: Device unavailable\n"},
-      {"|false", "THE PRINTER CANNOT BE USED: Device fault\n"},
+      {"nofolder/printer.txt",
+       "THE PRINTER CANNOT BE USED: Device unavailable\n"
+       "THE PRINTER FILE nofolder/printer.txt CANNOT BE WRITTEN\n" +
+           choice},
+      {"|false", "THE PRINTER CANNOT BE USED: Device fault\nTHE PRINT COMMAND false FAILED OR IS MISSING\n" + choice},
+      // The default printer on a system without a print command.
+      {"|no-such-print-command",
+       "THE PRINTER CANNOT BE USED: Device fault\nTHE PRINT COMMAND no-such-print-command FAILED OR IS MISSING\n" +
+           choice},
   };
   for (const auto& c : cases) {
     printer = c.printer;

@@ -168,7 +168,10 @@ TEST(ConfigDirectory, TakesTheFirstEntryThatHoldsTheName) {
       {{"PATH=C:\\;QVFILES=D:\\A"}, "C:\\;QVFILES=D:\\A\\"},
       {{"qvfiles=/lower"}, ""},
       {{"HOME=/root"}, ""},
-      {{"QVFILES=/first", "QVFILES=/second"}, "/first\\"},
+      // A folder of the host joins its files with a slash, one slash only.
+      {{"QVFILES=/first", "QVFILES=/second"}, "/first/"},
+      {{"QVFILES=/opt/qv/"}, "/opt/qv/"},
+      {{"QVFILES=cfg"}, "cfg/"},
   };
   for (const auto& c : cases) {
     platform::Environment env(c.entries, "");

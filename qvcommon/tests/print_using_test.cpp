@@ -28,12 +28,17 @@ TEST(FormatUsing, FillsTheFieldsOfATemplate) {
       {"###", {std::int32_t{-99}}, "-99"},
       {"###", {std::int32_t{-100}}, "%-100"},
       {"##.", {12.6f}, "13."},
-      // A single rounds from its 7 digits, a double from its 16.
-      {"#", {2.4999999f}, "3"},
+      // A single rounds from the fewest digits that read back as it, a double from its
+      // 16: a digit the 7-digit form of a single has lost is not printed wrong.
+      {"#", {2.4999998f}, "2"},
       {"#", {2.4999999}, "2"},
-      {"#.##########", {1.0f / 3}, "0.3333333000"},
+      {"####.####", {1234.5625f}, "1234.5625"},
+      {"####.####", {-999.0001f}, "-999.0001"},
+      {"#####.####", {12345.0625f}, "12345.0625"},
+      {"####.##", {1234.565f}, "1234.57"},
+      {"#.##########", {1.0f / 3}, "0.3333333400"},
       {"#.##########", {1.0 / 3}, "0.3333333333"},
-      {"##########", {123456789.0f}, " 123456800"},
+      {"##########", {123456789.0f}, " 123456790"},
       // Thousands: the comma is one more position, left of the point or after the last #.
       {"LT ##, ###.###;", {std::int32_t{2}, 1.5f}, "LT   2   1.500;"},
       {"#####,", {1234.0f}, " 1,234"},

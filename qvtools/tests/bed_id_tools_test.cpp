@@ -33,7 +33,9 @@ TEST_F(BedIdTools, APrinterThatCannotBeWrittenToIsReportedAndTheProgramGoesOn) {
       },
       nullptr);
   EXPECT_EQ(status, 0);
-  EXPECT_TRUE(screensHold("THE PRINTER CANNOT BE WRITTEN TO: Device unavailable"));
+  // The printer file's name is long enough to run over to the next row.
+  EXPECT_TRUE(screensHold("THE PRINTER CANNOT BE WRITTEN TO: Device unavailable\nTHE PRINTER FILE /"));
+  EXPECT_TRUE(screensHold("THE SETTING QV_PRINTER CHOOSES THE PRINTER\nHIT ANY KEY TO CONTINUE"));
   EXPECT_NE(screens.rfind("ENTER CHOICE BY NUMBER: 12"), std::string::npos);
 }
 

@@ -125,6 +125,30 @@ TEST_F(Exchange, ARoundTripKeepsWhatTheFileHolds) {
   EXPECT_EQ(exportOf("BACK"), first);
 }
 
+// A variable of four decimals comes back as it was, however many digits come before
+// them: the export rounds a single to its four places from the digits that read back
+// as it, not from seven digits.
+TEST_F(Exchange, AVariableOfFourDecimalsComesBackWhole) {
+  struct Case {
+    float value;
+    const char* field;
+  } cases[] = {
+      {1234.5625f, " 1234.5625"}, {-999.0001f, " -999.0001"}, {8191.9995f, " 8191.9995"},
+      {0.0001f, "    0.0001"},    {12.3456f, "   12.3456"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    writeDataBase("VALUES", {.corners = kAreaCorners,
+                             .variableCount = 1,
+                             .wells = {well("W-1", 6000, 50, 38.6, -104.6, {{"SAND", 0, 10, {c.value, 0, 0, 0, 0}}})}});
+    std::string text = exportOf("VALUES");
+    EXPECT_NE(text.find(std::string("SAND    ,     0    10") + c.field + "\r\n"), std::string::npos) << text;
+    for (const char* file : {"BACK.NDX", "BACK.BSF"}) std::filesystem::remove(file);
+    importAs("OUT.TXT", "BACK");
+    EXPECT_EQ(readDataBase("BACK").wells.at(0).beds.at(0).values[0], c.value);
+  }
+}
+
 TEST_F(Exchange, ImportTakesWhatOtherProgramsWrite) {
   writeText("OTHER.TXT",
             "FREE FORM\r\n39,-105\r\n38.5,-105,38.5,-104.5\r\n39,-104.5\r\n0\r\n"
@@ -196,7 +220,9 @@ TEST_F(Exchange, AFullDiskDuringTheExportIsReported) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   std::filesystem::create_symlink("/dev/full", "FULL.TXT");
   ASSERT_EQ(runUtility("2\nFIX\nFULL.TXT\n 12\n"), 0);
-  EXPECT_TRUE(screensHold("AN ERROR       61            HAS OCCURRED(SEE BASICA MANUAL\nDisk full"));
+  EXPECT_TRUE(
+      screensHold("AN ERROR       61            HAS OCCURRED(SEE BASICA MANUAL\nFILE FULL.TXT: Disk full\n"
+                  "OUTPUT FULL.TXT HOLDS 0 OF 9 WELLS"));
 }
 
 }  // namespace

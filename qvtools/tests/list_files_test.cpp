@@ -42,6 +42,10 @@ const ProblemCase kProblems[] = {
      "FILE BORDER.TXT: VERTEX 2 HOLDS TEXT WHERE A NUMBER BELONGS"},
     {"a list file that is not there", "OTHER.LST", "", "6\nFIX\nNOPE.LST\n",
      "FILE NOPE.LST CANNOT BE OPENED: File not found"},
+    {"a border of two vertices", "BORDER.TXT", lines(2, vertex), "4\nFIX\nBORDER.TXT\n",
+     "FILE BORDER.TXT HOLDS 2 VERTICES: A POLYGON NEEDS AT LEAST 3\nNOTHING HAS BEEN WRITTEN"},
+    {"an empty border file", "BORDER.TXT", "\r\n", "4\nFIX\nBORDER.TXT\n",
+     "FILE BORDER.TXT HOLDS 0 VERTICES: A POLYGON NEEDS AT LEAST 3\nNOTHING HAS BEEN WRITTEN"},
 };
 
 class ListFiles : public FixtureFolder {};

@@ -112,26 +112,5 @@ TEST_F(CreateOutput, AMissingInputIsAskedAgainAndNeverCreated) {
   EXPECT_FALSE(exists("NOTHERE.BSF"));
 }
 
-TEST_F(CreateOutput, AFailureInsideAnOptionIsReportedAndTheMenuComesBack) {
-  // A well whose run lies beyond the last record a file can have.
-  writeDataBase("BROKEN", {.corners = kAreaCorners,
-                           .wells = {well("GOOD", 6000, 100, 38.7, -104.7, {bed("SAND", 0, 10)}),
-                                     well("BAD", 6000, 100, 38.7, -104.7)}});
-  {
-    platform::FileChannels files;
-    biolib::DataBase db(files);
-    db.openDataBase("BROKEN");
-    biolib::WellRecord w = db.readWell(3);
-    w.firstBedRecord = w.lastBedRecord = 1e30f;
-    db.writeWell(3, w);
-    db.close();
-  }
-  ASSERT_EQ(runUtility("8\nBROKEN\nOUT\nTITLE\n 12\n"), 0);
-  EXPECT_TRUE(screensHold("AN ERROR       63            HAS OCCURRED(SEE BASICA MANUAL"));
-  EXPECT_TRUE(screensHold("Bad record number"));
-  // What was copied before the failure is a data base that opens.
-  EXPECT_EQ(readDataBase("OUT").wellIds(), std::vector<std::string>{"GOOD"});
-}
-
 }  // namespace
 }  // namespace qvtest
