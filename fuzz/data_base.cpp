@@ -4,30 +4,23 @@
 // utility reads it (as stored, into its larger arrays). The input is the length of
 // the .NDX (two bytes, lowest first), its bytes, then the bytes of the .BSF.
 //
-// A bed run that cannot be read raises its standard error, which the options report
-// for the well; nothing else may come out of the reading. Records past the end of the
-// .NDX are no wells, whatever the header's count says.
+// The header is held against what the files hold, as the programs hold it on opening;
+// a bed run that cannot be read is refused naming what is wrong with it, which the
+// options report for the well. Nothing else may come out of the reading.
 #include <algorithm>
-#include <cmath>
 
 #include "biolib/data_base.h"
 #include "fuzz/support.h"
-#include "platform/error.h"
 
 namespace {
 
-// A run the arrays cannot hold (Subscript out of range), one that reaches past the end
-// of the bed file (Input past end of file) or beyond any record (Bad record number):
-// the standard errors that the options report for the well.
+// A run the arrays cannot hold, one past the end of the bed file or before its first
+// bed: what the options report for the well.
 template <class Read>
 void readRun(Read read) {
   try {
     read();
-  } catch (const platform::BasicError& e) {
-    int n = e.number();
-    if (n != platform::err::SubscriptOutOfRange && n != platform::err::InputPastEnd &&
-        n != platform::err::BadRecordNumber)
-      throw;
+  } catch (const biolib::BadBedRun&) {
   }
 }
 
@@ -44,10 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   biolib::DataBase db(files);
   db.openDataBase("FUZZ");
   biolib::DataBaseHeader header = db.readHeader();
-  const long indexRecords =
-      static_cast<long>((indexSize + biolib::kIndexRecordLength - 1) / biolib::kIndexRecordLength);
-  long wells = 0;
-  if (header.wellCount >= 1) wells = static_cast<long>(std::min<double>(header.wellCount, indexRecords - 1));
+  db.fitToFiles(header);
+  const long wells = header.wellCount >= 1 ? static_cast<long>(header.wellCount) : 0;
 
   biolib::BedArrays mainBeds(biolib::kMainBedCapacity), utilityBeds(biolib::kUtilityBedCapacity);
   for (long i = 1; i <= wells; ++i) {
