@@ -27,6 +27,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "qvcommon/channels.h"
+#include "qvcommon/lat_lon.h"
 
 namespace biolib {
 
@@ -50,10 +51,7 @@ inline constexpr int kInputBedChannel = qvcommon::kBedChannel;
 inline constexpr int kOutputIndexChannel = qvcommon::kOutputIndexChannel;
 inline constexpr int kOutputBedChannel = qvcommon::kOutputBedChannel;
 
-struct LatLon {
-  double latitude = 0;
-  double longitude = 0;
-};
+using LatLon = qvcommon::LatLon;
 
 struct DataBaseHeader {
   float wellCount = 0;    // well records, deleted and replaced ones included

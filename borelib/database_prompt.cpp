@@ -6,7 +6,7 @@
 
 namespace borelib {
 
-std::string promptDataBaseName(platform::Pc& pc) {
+std::string promptDataBaseName(platform::Pc& pc, const NameRefusal& refusal) {
   auto& s = pc.screen;
   static constexpr std::array kinds{qvcommon::ItemKind::String};
   for (;;) {
@@ -16,9 +16,9 @@ std::string promptDataBaseName(platform::Pc& pc) {
     std::string name = qvcommon::inputItems(pc, "ENTER DATA BASE NAME: ", kinds, false).front().text;
     if (name.find(' ') == std::string::npos) return name;
     s.locate(22, 1);
-    s.write("ENTRY CONTAINS A BLANK. AN INVALID DOS FILENAME");
+    s.write(refusal.first);
     s.locate(23, 1);
-    s.write("WOULD BE CREATED - PLEASE RE-ENTER");
+    s.write(refusal.second);
   }
 }
 

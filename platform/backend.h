@@ -13,6 +13,8 @@ namespace platform {
 
 class TextScreen;
 class GraphicsScreen;
+class MouseDriver;
+struct MouseReport;
 
 // The scripted keys ran out while the program waited for one.
 class EndOfInput : public std::runtime_error {
@@ -33,6 +35,25 @@ class Backend {
   // No key will ever come again: the scripted keys have run out. A person's keyboard
   // never ends.
   virtual bool inputEnded() const { return false; }
+  // The keys come from a script, not from a person: keys typed ahead are then never
+  // thrown away, since each one was written for the question it answers.
+  virtual bool keysAreScripted() const { return false; }
+
+  // The mouse. A back end with one hands each report to the driver when its turn
+  // comes among the keys: no key is given before a report that came ahead of it.
+  virtual bool hasMouse() const { return false; }
+  void attachMouse(MouseDriver* mouse) { mouse_ = mouse; }
+  // Takes in, without waiting, what has arrived up to and including the next mouse
+  // report; keys on the way are kept, in their order, for pollKey and waitKey.
+  // Returns whether a report was taken in.
+  virtual bool pollMouse() { return false; }
+  // Nothing more will arrive, neither keys nor reports (keys already taken in may still
+  // wait to be given). A person's input never ends.
+  virtual bool inputClosed() const { return inputEnded(); }
+  // Whether the user can see the graphics screen when a graphics mode is on (a
+  // scripted run keeps it in memory and in its snapshots, which counts).
+  virtual bool showsGraphics() const { return true; }
+
   // Run a command line through /bin/sh; its output appears on the screen. Returns
   // the command's exit status.
   virtual int runCommand(const std::string& commandLine) = 0;
@@ -46,6 +67,13 @@ class Backend {
   virtual void finish() {}
   // Give the terminal back to the host at once (fatal signal). Must be async-safe enough.
   virtual void emergencyRestore() {}
+
+ protected:
+  void deliverMouse(const MouseReport& report);
+  MouseDriver* mouse() const { return mouse_; }
+
+ private:
+  MouseDriver* mouse_ = nullptr;
 };
 
 }  // namespace platform

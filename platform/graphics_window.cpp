@@ -9,6 +9,7 @@
 
 #include "platform/cp437.h"
 #include "platform/graphics_screen.h"
+#include "platform/mouse.h"
 
 namespace platform {
 namespace {
@@ -36,28 +37,36 @@ window::OpenWindow* moduleEntry() {
   return entry;
 }
 
-bool haveDisplay() {
+}  // namespace
+
+bool GraphicsWindow::displayPresent() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x11 && *x11) || (wayland && *wayland);
 }
 
-}  // namespace
+bool GraphicsWindow::available() { return displayPresent() && moduleEntry() != nullptr; }
 
-std::unique_ptr<GraphicsWindow> GraphicsWindow::open(const GraphicsScreen& picture) {
+std::unique_ptr<GraphicsWindow> GraphicsWindow::open(const GraphicsScreen& picture, MouseDriver* mouse) {
   // Without a desktop display there is nothing to open; the module is not even
   // loaded, so it cannot take over a text console.
-  if (!haveDisplay()) return nullptr;
+  if (!displayPresent()) return nullptr;
   window::OpenWindow* entry = moduleEntry();
   if (!entry) return nullptr;
   std::unique_ptr<window::Window> w(entry(window::kInterfaceVersion));
   if (!w) return nullptr;
-  auto window = std::unique_ptr<GraphicsWindow>(new GraphicsWindow(std::move(w)));
+  auto window = std::unique_ptr<GraphicsWindow>(new GraphicsWindow(std::move(w), mouse));
   window->show(picture);
   return window;
 }
 
-GraphicsWindow::GraphicsWindow(std::unique_ptr<window::Window> window) : window_(std::move(window)) {}
+GraphicsWindow::GraphicsWindow(std::unique_ptr<window::Window> window, MouseDriver* mouse)
+    : window_(std::move(window)), mouse_(mouse) {}
+
+GraphicsWindow::CursorState GraphicsWindow::cursorState() const {
+  if (!mouse_ || !mouse_->cursorShown()) return {};
+  return {true, mouse_->x(), mouse_->y()};
+}
 
 GraphicsWindow::~GraphicsWindow() = default;
 
@@ -70,7 +79,8 @@ void GraphicsWindow::show(const GraphicsScreen& picture) {
 void GraphicsWindow::present(bool force) {
   if (!picture_) return;
   auto now = std::chrono::steady_clock::now();
-  bool changed = !shownOnce_ || shownVersion_ != picture_->version();
+  const CursorState cursor = cursorState();
+  bool changed = !shownOnce_ || shownVersion_ != picture_->version() || !(cursor == shownCursor_);
   if (!changed || (!force && now - lastPresent_ < std::chrono::milliseconds(40))) return;
   lastPresent_ = now;
   const GraphicsScreen& g = *picture_;
@@ -84,8 +94,13 @@ void GraphicsWindow::present(bool force) {
       rgb_[at++] = c[2];
     }
   }
+  // The mouse cursor is drawn over what is shown, never into the picture; the
+  // desktop's pointer gives way to it meanwhile.
+  if (mouse_) overlayCursor(*mouse_, g, rgb_.data());
+  if (!shownOnce_ || cursor.shown != shownCursor_.shown) window_->showPointer(!cursor.shown);
   window_->show(window::Frame{g.width(), g.height(), rgb_.data()});
   shownVersion_ = g.version();
+  shownCursor_ = cursor;
   shownOnce_ = true;
 }
 
@@ -102,20 +117,58 @@ std::optional<Key> GraphicsWindow::keyOf(const window::Event& event) {
       // Closing the window is the same as an interrupt at the terminal.
       std::raise(SIGINT);
       return std::nullopt;
+    case window::Event::Kind::Press:
+    case window::Event::Kind::Release:
+    case window::Event::Kind::Motion: {
+      if (!mouse_) return std::nullopt;
+      MouseReport report;
+      report.kind = event.kind == window::Event::Kind::Press     ? MouseReport::Kind::Press
+                    : event.kind == window::Event::Kind::Release ? MouseReport::Kind::Release
+                                                                 : MouseReport::Kind::Motion;
+      report.button = event.button;
+      report.x = event.x;
+      report.y = event.y;
+      mouse_->report(report);
+      return std::nullopt;
+    }
   }
   return std::nullopt;
 }
 
 std::optional<Key> GraphicsWindow::pollKey() {
   present(false);
+  if (!pendingKeys_.empty()) {
+    Key k = pendingKeys_.front();
+    pendingKeys_.pop_front();
+    return k;
+  }
   while (auto event = window_->next(0)) {
     if (auto k = keyOf(*event)) return k;
   }
   return std::nullopt;
 }
 
+bool GraphicsWindow::pollMouse() {
+  present(false);
+  while (auto event = window_->next(0)) {
+    if (auto k = keyOf(*event)) {
+      pendingKeys_.push_back(*k);
+      continue;
+    }
+    if (event->kind == window::Event::Kind::Press || event->kind == window::Event::Kind::Release ||
+        event->kind == window::Event::Kind::Motion)
+      return true;
+  }
+  return false;
+}
+
 Key GraphicsWindow::waitKey() {
   present(true);
+  if (!pendingKeys_.empty()) {
+    Key k = pendingKeys_.front();
+    pendingKeys_.pop_front();
+    return k;
+  }
   for (;;) {
     if (auto event = window_->next(0.1)) {
       if (auto k = keyOf(*event)) return *k;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,11 +18,18 @@
 namespace platform {
 
 class GraphicsScreen;
+class MouseDriver;
 
 class GraphicsWindow {
  public:
-  // The window, or nullptr when there is no display or it cannot be opened.
-  static std::unique_ptr<GraphicsWindow> open(const GraphicsScreen& picture);
+  // Whether a display is there to open a window on (nothing is loaded to tell).
+  static bool displayPresent();
+  // Whether a window can be opened: a display, and the window module loaded.
+  static bool available();
+  // The window, or nullptr when there is no display or it cannot be opened. With a
+  // mouse driver, what the mouse does in the window is reported to it, and its cursor
+  // is drawn over the picture while it is shown.
+  static std::unique_ptr<GraphicsWindow> open(const GraphicsScreen& picture, MouseDriver* mouse = nullptr);
   ~GraphicsWindow();
   GraphicsWindow(const GraphicsWindow&) = delete;
   GraphicsWindow& operator=(const GraphicsWindow&) = delete;
@@ -33,14 +41,28 @@ class GraphicsWindow {
   void present(bool force);
   std::optional<Key> pollKey();
   Key waitKey();
+  // Takes in the events that have arrived up to and including the next one of the
+  // mouse; keys on the way are kept, in their order, for pollKey and waitKey.
+  bool pollMouse();
 
  private:
-  explicit GraphicsWindow(std::unique_ptr<window::Window> window);
-  // The key of an event, if it gives one.
+  GraphicsWindow(std::unique_ptr<window::Window> window, MouseDriver* mouse);
+  // The key of an event, if it gives one; a mouse event goes to the mouse driver.
   std::optional<Key> keyOf(const window::Event& event);
+  // Where the mouse cursor is and whether it shows, to tell when it moved.
+  struct CursorState {
+    bool shown = false;
+    int x = 0;
+    int y = 0;
+    bool operator==(const CursorState&) const = default;
+  };
+  CursorState cursorState() const;
 
   std::unique_ptr<window::Window> window_;
+  MouseDriver* mouse_;
+  std::deque<Key> pendingKeys_;
   const GraphicsScreen* picture_ = nullptr;
+  CursorState shownCursor_;
   std::uint64_t shownVersion_ = 0;
   bool shownOnce_ = false;
   std::chrono::steady_clock::time_point lastPresent_{};

@@ -39,6 +39,12 @@ Key Keyboard::wait() {
   }
 }
 
+void Keyboard::discardTypeAhead() {
+  if (backend_.keysAreScripted()) return;
+  queue_.clear();
+  while (auto k = backend_.pollKey()) trapTakes(*k);
+}
+
 void Keyboard::setTrap(Trap state) {
   trap_ = state;
   if (trap_ == Trap::Off) pending_ = false;

@@ -31,6 +31,10 @@ class Keyboard {
   // Nothing is queued and the back end will give no more keys (scripted keys ran
   // out): a loop that polls while it waits for a device can end as a wait would.
   bool inputEnded() const { return queue_.empty() && backend_.inputEnded(); }
+  // Throws away the keys typed ahead, those queued and those the back end holds, so
+  // that the next wait takes a key typed after it. Scripted keys are kept: each one
+  // was written for the question it answers.
+  void discardTypeAhead();
 
   void bindTrap(std::function<void()> handler) { handler_ = std::move(handler); }
   void setTrap(Trap state);

@@ -24,18 +24,22 @@ extern "C" void onFatalSignal(int sig) {
 
 }  // namespace
 
-Pc::Pc(BackendFactory backend, std::unique_ptr<Clock> clk, Environment env, std::string printerSetting)
+Pc::Pc(BackendFactory backend, std::unique_ptr<Clock> clk, Environment env, std::string printerSetting,
+       bool mouseDriver)
     : backend_(backend(screen)),
       video(screen, *backend_),
       keyboard(*backend_),
+      mouse(*backend_, video, mouseDriver && backend_->hasMouse()),
       printer(std::move(printerSetting)),
       speaker(*backend_),
       clock(std::move(clk)),
       environment(std::move(env)) {
   files.setDeviceOpener([this](std::string_view name, FileMode mode) { return serial.open(name, mode); });
+  backend_->attachMouse(&mouse);
 }
 
 Pc::~Pc() {
+  backend_->attachMouse(nullptr);
   if (gSignalBackend == backend_.get()) gSignalBackend = nullptr;
 }
 
@@ -98,8 +102,10 @@ std::unique_ptr<Pc> makeProcessPc(int argc, char** argv) {
     };
     clock = makeVirtualClock();
   }
+  const char* mouseSetting = std::getenv("QV_MOUSE");
+  bool mouseDriver = !(mouseSetting && std::string_view(mouseSetting) == "none");
   auto pc = std::make_unique<Pc>(factory, std::move(clock), Environment::fromProcess(argc, argv),
-                                 printerSetting ? printerSetting : "");
+                                 printerSetting ? printerSetting : "", mouseDriver);
   // A file that may grow no further (a limit on file sizes) fails its write, which is
   // reported as a full disk, instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);

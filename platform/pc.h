@@ -13,6 +13,7 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/printer.h"
 #include "platform/serial_port.h"
 #include "platform/speaker.h"
@@ -29,7 +30,9 @@ struct ProgramExit {
 class Pc {
  public:
   using BackendFactory = std::function<std::unique_ptr<Backend>(TextScreen&)>;
-  Pc(BackendFactory backend, std::unique_ptr<Clock> clock, Environment environment, std::string printerSetting);
+  // Without mouseDriver the PC has no mouse driver, whatever the back end could do.
+  Pc(BackendFactory backend, std::unique_ptr<Clock> clock, Environment environment, std::string printerSetting,
+     bool mouseDriver = true);
   ~Pc();
   Pc(const Pc&) = delete;
   Pc& operator=(const Pc&) = delete;
@@ -43,6 +46,7 @@ class Pc {
   // Screen modes: the text mode and the graphics modes with their picture.
   Video video;
   Keyboard keyboard;
+  MouseDriver mouse;
   FileChannels files;
   Printer printer;
   Speaker speaker;
@@ -74,7 +78,8 @@ class Pc {
 // The Pc of this process: the terminal back end when standard input and output are a
 // terminal, the scripted back end otherwise (keys from standard input, screens to
 // standard output unless it is a terminal). QV_PRINTER names the printer; QV_SNAPSHOTS
-// names a folder for pictures of the graphics screen under the scripted back end.
+// names a folder for pictures of the graphics screen under the scripted back end;
+// QV_MOUSE=none takes the mouse driver away.
 std::unique_ptr<Pc> makeProcessPc(int argc, char** argv);
 
 // A Pc for tests: the keys are given, the screens written are appended to *screens

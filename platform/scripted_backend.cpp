@@ -92,9 +92,48 @@ std::optional<Key> finalKey(char final) {
   }
 }
 
+// An SGR mouse report's parameters after the "<": button code, x and y, from 1. A
+// report that lacks one of them stands for nothing.
+std::optional<MouseReport> sgrMouseReport(std::string_view params, char final) {
+  // Numbers are not summed past any screen's size, so no report can overflow one.
+  constexpr int kBeyondAnyScreen = 100000;
+  int fields[3] = {0, 0, 0};
+  int field = 0;
+  bool digits[3] = {false, false, false};
+  for (char c : params.substr(1)) {
+    if (c == ';') {
+      if (++field > 2) return std::nullopt;
+    } else if (c >= '0' && c <= '9') {
+      if (fields[field] < kBeyondAnyScreen) fields[field] = fields[field] * 10 + (c - '0');
+      digits[field] = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (field != 2 || !digits[0] || !digits[1] || !digits[2]) return std::nullopt;
+  const int code = fields[0];
+  MouseReport report;
+  report.x = fields[1] - 1;
+  report.y = fields[2] - 1;
+  // Bit 5 marks a motion, bits 6 and 7 the wheel and the extra buttons, which the PC's
+  // two-button mouse does not have; the low bits name the button.
+  if (code & 32) {
+    report.kind = MouseReport::Kind::Motion;
+    return report;
+  }
+  if (code & (64 | 128)) return std::nullopt;
+  switch (code & 3) {
+    case 0: report.button = kLeftButton; break;
+    case 2: report.button = kRightButton; break;
+    default: report.kind = MouseReport::Kind::Motion; return report;
+  }
+  report.kind = final == 'M' ? MouseReport::Kind::Press : MouseReport::Kind::Release;
+  return report;
+}
+
 }  // namespace
 
-std::optional<Key> ScriptedBackend::decode(bool wait) {
+std::optional<ScriptedBackend::Event> ScriptedBackend::decode(bool wait) {
   for (;;) {
     auto b = nextByte(wait);
     if (!b) return std::nullopt;
@@ -119,6 +158,10 @@ std::optional<Key> ScriptedBackend::decode(bool wait) {
     while (c && *c >= 0x20 && *c <= 0x2F) c = nextByte(true);
     if (!c) return keys::Escape;
     std::optional<Key> key;
+    if (introducer == '[' && !params.empty() && params[0] == '<' && (*c == 'M' || *c == 'm')) {
+      if (auto report = sgrMouseReport(params, static_cast<char>(*c))) return *report;
+      continue;
+    }
     if (introducer == '[' && *c == '~') {
       // The key's number; one of more digits than any key has is no key, and is not
       // summed any further.
@@ -132,18 +175,45 @@ std::optional<Key> ScriptedBackend::decode(bool wait) {
     } else {
       key = finalKey(static_cast<char>(*c));
     }
-    if (key) return key;
+    if (key) return *key;
     // An unknown sequence stands for no key.
   }
 }
 
-std::optional<Key> ScriptedBackend::pollKey() { return decode(false); }
+std::optional<Key> ScriptedBackend::nextKey(bool wait) {
+  if (!pendingKeys_.empty()) {
+    Key k = pendingKeys_.front();
+    pendingKeys_.pop_front();
+    return k;
+  }
+  for (;;) {
+    auto event = decode(wait);
+    if (!event) return std::nullopt;
+    if (auto* key = std::get_if<Key>(&*event)) return *key;
+    deliverMouse(std::get<MouseReport>(*event));
+  }
+}
+
+std::optional<Key> ScriptedBackend::pollKey() { return nextKey(false); }
 
 Key ScriptedBackend::waitKey() {
   writeScreenIfChanged();
-  auto k = decode(true);
+  auto k = nextKey(true);
   if (!k) throw EndOfInput();
   return *k;
+}
+
+bool ScriptedBackend::pollMouse() {
+  for (;;) {
+    auto event = decode(false);
+    if (!event) return false;
+    if (auto* key = std::get_if<Key>(&*event)) {
+      pendingKeys_.push_back(*key);
+      continue;
+    }
+    deliverMouse(std::get<MouseReport>(*event));
+    return true;
+  }
 }
 
 int ScriptedBackend::runCommand(const std::string& commandLine) { return runShell(commandLine, &screen_); }

@@ -1,7 +1,12 @@
 #pragma once
 // The back end for runs without a person: every byte of the input is one key (a line
 // feed or carriage return is Enter; ESC [ or ESC O begins the escape sequence an
-// xterm sends for a function, cursor or editing key; a lone ESC is Esc). Each time
+// xterm sends for a function, cursor or editing key; a lone ESC is Esc). The mouse
+// speaks as xterm's SGR reports with pixel positions do: ESC [ < b ; x ; y M for a
+// press or a motion, ESC [ < b ; x ; y m for a release, where b is 0 for the left
+// button and 2 for the right one, with 32 added for a motion, and x and y count the
+// pixels of the screen from 1. Each report is one event of the input, in its place
+// among the keys. Each time
 // the program is about to wait for a key, and once more when it ends, the screen is
 // written out if it changed since it was last written: every row as one line without
 // trailing blanks, in UTF-8, then a line holding a single form feed. When the keys run
@@ -16,8 +21,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "platform/backend.h"
+#include "platform/mouse.h"
 
 namespace platform {
 
@@ -33,7 +40,11 @@ class ScriptedBackend : public Backend {
   std::optional<Key> pollKey() override;
   Key waitKey() override;
   void showBeforeWait() override { writeScreenIfChanged(); }
-  bool inputEnded() const override { return ended_ && buffer_.empty(); }
+  bool inputEnded() const override { return inputClosed() && pendingKeys_.empty(); }
+  bool inputClosed() const override { return ended_ && buffer_.empty(); }
+  bool keysAreScripted() const override { return true; }
+  bool hasMouse() const override { return true; }
+  bool pollMouse() override;
   int runCommand(const std::string& commandLine) override;
   void finish() override;
   void showGraphics(const GraphicsScreen* picture) override;
@@ -41,13 +52,19 @@ class ScriptedBackend : public Backend {
  private:
   // The next byte of input: with wait false only if one is already there.
   std::optional<unsigned char> nextByte(bool wait);
-  std::optional<Key> decode(bool wait);
+  // The next event of the input: a key or a mouse report.
+  using Event = std::variant<Key, MouseReport>;
+  std::optional<Event> decode(bool wait);
+  // The next key; the mouse reports before it are delivered on the way.
+  std::optional<Key> nextKey(bool wait);
   void writeScreenIfChanged();
   void savePictureIfChanged();
 
   TextScreen& screen_;
   int fd_ = -1;
   std::deque<unsigned char> buffer_;
+  // Keys taken in while looking for a mouse report, not yet given.
+  std::deque<Key> pendingKeys_;
   bool ended_ = false;
   std::function<void(const std::string&)> writeScreen_;
   std::string lastWritten_;

@@ -162,6 +162,11 @@ class TerminalBackend : public Backend {
   }
   void tone(double, double) override { beep(); }
 
+  // The mouse is the window's, when a window can be shown.
+  bool hasMouse() const override { return GraphicsWindow::displayPresent(); }
+  bool pollMouse() override { return window_ && !detached_ && window_->pollMouse(); }
+  bool showsGraphics() const override { return GraphicsWindow::available(); }
+
   void showGraphics(const GraphicsScreen* picture) override {
     if (!picture) {
       // Back to the text mode: the window goes, the terminal has the keys again.
@@ -171,7 +176,7 @@ class TerminalBackend : public Backend {
     if (window_)
       window_->show(*picture);
     else
-      window_ = GraphicsWindow::open(*picture);
+      window_ = GraphicsWindow::open(*picture, mouse());
   }
 
   void finish() override {

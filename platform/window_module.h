@@ -17,7 +17,7 @@
 namespace platform::window {
 
 // Raised whenever Frame, Event or Window change.
-inline constexpr int kInterfaceVersion = 1;
+inline constexpr int kInterfaceVersion = 2;
 
 // The module's one entry point: extern "C" Window* qvOpenWindow(int interfaceVersion).
 inline constexpr char kEntryPoint[] = "qvOpenWindow";
@@ -36,10 +36,18 @@ struct Event {
     Key,        // a key that types no text: key holds the PC key
     Text,       // typed text, in UTF-8
     Interrupt,  // the window was closed, or Ctrl+C pressed in it
+    Press,      // a mouse button pressed: button 0 the left one, 1 the right one
+    Release,    // and released
+    Motion,     // the mouse moved
   };
   Kind kind = Kind::Key;
   Key key;
   std::string text;
+  // Where the mouse was, a pixel of the frame shown last counted from its top left
+  // corner (outside the frame: its nearest pixel), and the button.
+  int x = 0;
+  int y = 0;
+  int button = 0;
 };
 
 class Window {
@@ -50,6 +58,9 @@ class Window {
   virtual void show(const Frame& frame) = 0;
   // The next event, waiting for one at most this many seconds (0: only what is there).
   virtual std::optional<Event> next(double seconds) = 0;
+  // The desktop's own mouse pointer over the window, hidden while the frame shows a
+  // cursor of its own.
+  virtual void showPointer(bool shown) = 0;
 };
 
 // A window on the desktop, or nullptr when it cannot be opened or the version differs.

@@ -7,6 +7,9 @@
 
 #include "platform/error.h"
 #include "qvcommon/channels.h"
+#include "qvcommon/console.h"
+#include "qvcommon/file_listing.h"
+#include "qvcommon/guarded.h"
 #include "qvcommon/text_items.h"
 
 namespace projlib {
@@ -120,6 +123,43 @@ void readProjectionFile(platform::Pc& pc, DmsSignMemory& memory, const Projectio
   pc.screen.locate(kMessageRow, kKeyColumn);
   pc.keyboard.wait();
   pc.screen.clear();
+}
+
+ProjectionFileResult openProjectionFile(platform::Pc& pc, std::string_view fileName, DmsSignMemory& memory,
+                                        const ProjectionSet& accepted, int& code, ProjectionParameters& parameters,
+                                        double& centreLongitude, int& errorFlag) {
+  qvcommon::guarded(
+      errorFlag, [&] { pc.files.open(qvcommon::kAuxiliaryChannel, fileName, platform::FileMode::Input); },
+      [&](int) {
+        pc.screen.line("AN ERROR HAS OCCURRED OPENING PROJECTION PARAMETERS FILE");
+        pc.screen.line("RETURNING TO ALLOW RE-ENTRY.");
+        return 1;
+      });
+  if (errorFlag != 0) return ProjectionFileResult::NotOpened;
+  readProjectionFile(pc, memory, accepted, code, parameters, centreLongitude, errorFlag);
+  return errorFlag == 0 ? ProjectionFileResult::Read : ProjectionFileResult::Refused;
+}
+
+std::string promptProjectionFile(platform::Pc& pc, std::string_view defaultName, DmsSignMemory& memory,
+                                 const ProjectionSet& accepted, int& code, ProjectionParameters& parameters,
+                                 double& centreLongitude, int& errorFlag) {
+  static constexpr qvcommon::ItemKind kOneString[] = {qvcommon::ItemKind::String};
+  pc.screen.clear();
+  qvcommon::listFilesAsHelp(pc, "*.PRJ");
+  pc.screen.locate(25, 1);
+  for (;;) {
+    errorFlag = 0;
+    std::string answer =
+        qvcommon::inputItems(pc, "ENTER FILENAME OF PROJECTION PARAMETERS (" + std::string(defaultName) + ")",
+                             kOneString, true)[0]
+            .text;
+    std::string name = qvcommon::upperCase(answer.empty() ? std::string(defaultName) : answer);
+    if (openProjectionFile(pc, name, memory, accepted, code, parameters, centreLongitude, errorFlag) ==
+        ProjectionFileResult::Read) {
+      pc.screen.clear();
+      return name;
+    }
+  }
 }
 
 }  // namespace projlib

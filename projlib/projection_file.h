@@ -11,6 +11,9 @@
 // An angle group is degrees, minutes, seconds and a hemisphere letter. Items are
 // separated by commas or line ends.
 
+#include <string>
+#include <string_view>
+
 #include "platform/pc.h"
 #include "projlib/angles.h"
 #include "projlib/projection.h"
@@ -30,5 +33,23 @@ inline constexpr int kUnusableParameters = 3;    // semi-axes or scale factor no
 // however the read ends.
 void readProjectionFile(platform::Pc& pc, DmsSignMemory& memory, const ProjectionSet& accepted, int& code,
                         ProjectionParameters& parameters, double& centreLongitude, int& err);
+
+// Opens the file for input on channel 5 under its handler, which shows "AN ERROR HAS
+// OCCURRED OPENING PROJECTION PARAMETERS FILE" and "RETURNING TO ALLOW RE-ENTRY.", and
+// reads it with readProjectionFile. errorFlag is 0 only when the file was read; a file
+// the reader refused has had its reason shown.
+enum class ProjectionFileResult { Read, NotOpened, Refused };
+ProjectionFileResult openProjectionFile(platform::Pc& pc, std::string_view fileName, DmsSignMemory& memory,
+                                        const ProjectionSet& accepted, int& code, ProjectionParameters& parameters,
+                                        double& centreLongitude, int& errorFlag);
+
+// Lists the *.PRJ files of the current folder, then asks on row 25 for the projection
+// parameter file, "ENTER FILENAME OF PROJECTION PARAMETERS (" + defaultName + ")",
+// and opens and reads the reply (upper-cased; the default when empty) until a file is
+// read, each failure shown on the lines below. Clears the screen then; returns the
+// name of the file read.
+std::string promptProjectionFile(platform::Pc& pc, std::string_view defaultName, DmsSignMemory& memory,
+                                 const ProjectionSet& accepted, int& code, ProjectionParameters& parameters,
+                                 double& centreLongitude, int& errorFlag);
 
 }  // namespace projlib

@@ -1,91 +1,35 @@
 #include "qvbore/projection_file.h"
 
 #include "projlib/projection_file.h"
-#include "qvcommon/channels.h"
 #include "qvcommon/console.h"
-#include "qvcommon/file_listing.h"
-#include "qvcommon/guarded.h"
 #include "qvcommon/numeric_helpers.h"
 
 namespace qvbore {
-namespace {
-
-constexpr qvcommon::ItemKind kOneString[] = {qvcommon::ItemKind::String};
-// The starting values of the minimum and maximum searches.
-constexpr double kFarAbove = 1e23;
-constexpr double kFarBelow = -1e23;
-
-}  // namespace
 
 void loadProjectionFile(SharedState& state) {
-  platform::Pc& pc = state.pc;
-  pc.screen.clear();
-  // No matching file is no error: the listing is only a help.
-  qvcommon::guarded(
-      state.errorFlag, [&] { qvcommon::listFiles(pc, "*.PRJ"); }, [](int) { return 1; });
-  pc.screen.locate(25, 1);
-  for (;;) {
-    state.errorFlag = 0;
-    std::string defaultName = state.dataBaseName + ".PRJ";
-    std::string answer =
-        qvcommon::inputItems(pc, "ENTER FILENAME OF PROJECTION PARAMETERS (" + defaultName + ")", kOneString, true)[0]
-            .text;
-    state.projectionFileName = qvcommon::upperCase(answer.empty() ? defaultName : answer);
-    if (openProjectionFile(state) == ProjectionFileResult::Read) break;
-  }
+  state.projectionFileName = projlib::promptProjectionFile(
+      state.pc, state.dataBaseName + ".PRJ", state.dmsSign, state.projector.set(), state.projectionCode,
+      state.projectionParameters, state.centreLongitude, state.errorFlag);
   state.setupCode = 0;
-  pc.screen.clear();
 }
 
 ProjectionFileResult openProjectionFile(SharedState& state) {
-  platform::Pc& pc = state.pc;
-  qvcommon::guarded(
-      state.errorFlag,
-      [&] { pc.files.open(qvcommon::kAuxiliaryChannel, state.projectionFileName, platform::FileMode::Input); },
-      [&](int) {
-        pc.screen.line("AN ERROR HAS OCCURRED OPENING PROJECTION PARAMETERS FILE");
-        pc.screen.line("RETURNING TO ALLOW RE-ENTRY.");
-        return 1;
-      });
-  if (state.errorFlag != 0) return ProjectionFileResult::NotOpened;
-  projlib::readProjectionFile(pc, state.dmsSign, state.projector.set(), state.projectionCode,
-                              state.projectionParameters, state.centreLongitude, state.errorFlag);
-  return state.errorFlag == 0 ? ProjectionFileResult::Read : ProjectionFileResult::Refused;
+  return projlib::openProjectionFile(state.pc, state.projectionFileName, state.dmsSign, state.projector.set(),
+                                     state.projectionCode, state.projectionParameters, state.centreLongitude,
+                                     state.errorFlag);
 }
 
 void computeMapExtent(SharedState& state, std::array<LatLon, 6>& corners, CornerFeet& cornerFeet, MapExtent& extent) {
-  corners[kExtentLow].longitude = corners[kExtentHigh].longitude = state.centreLongitude;
-  double lowest = kFarAbove, highest = kFarBelow;
-  for (int i = kNorthWest; i <= kNorthEast; ++i) {
-    lowest = qvcommon::minDouble(lowest, corners[i].latitude);
-    highest = qvcommon::maxDouble(highest, corners[i].latitude);
+  projlib::MapExtentOfCorners result;
+  state.errorFlag =
+      projlib::projectMapExtent(state.projector, state.setupCode, state.projectionCode, state.projectionParameters,
+                                state.centreLongitude, qvcommon::kFeetPerKilometre, corners, result);
+  if (state.errorFlag != 0) {
+    qvcommon::waitForKey(state.pc, state.screen.lastTextRow);
+    return;
   }
-  corners[kExtentLow].latitude = lowest;
-  corners[kExtentHigh].latitude = highest;
-
-  double minX = kFarAbove, minY = kFarAbove, maxX = kFarBelow, maxY = kFarBelow;
-  for (int i = kNorthWest; i <= kExtentHigh; ++i) {
-    state.geoPoint = {corners[i].longitude, corners[i].latitude};
-    state.projector.projectPoint(state.geoPoint, state.mapPoint, state.setupCode, state.projectionCode,
-                                 projlib::kForward, state.projectionParameters, state.errorFlag);
-    if (state.errorFlag != 0) {
-      qvcommon::waitForKey(state.pc, state.screen.lastTextRow);
-      return;
-    }
-    cornerFeet[i] = {qvcommon::kmToFeet(state.mapPoint[0]), qvcommon::kmToFeet(state.mapPoint[1])};
-    if (i > kNorthEast) continue;
-    minX = qvcommon::minDouble(minX, cornerFeet[i][0]);
-    maxX = qvcommon::maxDouble(maxX, cornerFeet[i][0]);
-    minY = qvcommon::minDouble(minY, cornerFeet[i][1]);
-    maxY = qvcommon::maxDouble(maxY, cornerFeet[i][1]);
-  }
-  for (int i : {kExtentLow, kExtentHigh}) {
-    if (cornerFeet[i][0] >= minX && cornerFeet[i][0] <= maxX) {
-      minY = qvcommon::minDouble(minY, cornerFeet[i][1]);
-      maxY = qvcommon::maxDouble(maxY, cornerFeet[i][1]);
-    }
-  }
-  extent = {{{minX, minY}, {maxX, maxY}}};
+  cornerFeet = result.points;
+  extent = result.extent;
 }
 
 }  // namespace qvbore

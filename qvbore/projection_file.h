@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "projlib/map_extent.h"
+#include "projlib/projection_file.h"
 #include "qvbore/shared_state.h"
 
 namespace qvbore {
@@ -15,13 +17,13 @@ void loadProjectionFile(SharedState& state);
 // OPENING PROJECTION PARAMETERS FILE", "RETURNING TO ALLOW RE-ENTRY.") and reads it into
 // the projection code, parameters and centre longitude. ErrorFlag is 0 only when it was
 // read; a file the reader refused has had its reason shown.
-enum class ProjectionFileResult { Read, NotOpened, Refused };
+using projlib::ProjectionFileResult;
 ProjectionFileResult openProjectionFile(SharedState& state);
 
 // Projected corners in feet: x [0] and y [1] of each row of the corner array.
-using CornerFeet = std::array<std::array<double, 2>, 6>;
+using CornerFeet = projlib::CornerPoints;
 // Minimum (row 0) and maximum (row 1) of x [0] and y [1], feet.
-using MapExtent = std::array<std::array<double, 2>, 2>;
+using MapExtent = projlib::MapExtent;
 
 // Puts the central meridian at the lowest and highest corner latitude into rows 5 and
 // 6 of the corners, projects all six into feet and sets the extent: the four corners,

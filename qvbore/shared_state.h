@@ -11,6 +11,7 @@
 #include "borelib/plot_state.h"
 #include "platform/pc.h"
 #include "projlib/angles.h"
+#include "projlib/map_extent.h"
 #include "projlib/projection.h"
 #include "qvcommon/bed_list.h"
 #include "qvcommon/numeric_helpers.h"
@@ -21,7 +22,7 @@ using biolib::LatLon;
 
 // Corners of the data base map: NW, SW, SE, NE, then the two points on the central
 // meridian that the map extent adds.
-enum Corner { kNorthWest = 0, kSouthWest = 1, kSouthEast = 2, kNorthEast = 3, kExtentLow = 4, kExtentHigh = 5 };
+using enum projlib::MapCorner;
 
 using borelib::kLineTypes;
 using borelib::LineType;

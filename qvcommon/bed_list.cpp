@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "platform/error.h"
+#include "qvcommon/channels.h"
 #include "qvcommon/console.h"
+#include "qvcommon/guarded.h"
 #include "qvcommon/text_items.h"
 
 namespace qvcommon {
@@ -54,6 +56,31 @@ std::string readBedIdentifiers(platform::FileChannels& files, int channel, BedId
   }
   table.entries = std::move(entries);
   return {};
+}
+
+std::string loadBedIdentifiers(platform::Pc& pc, std::string_view dataBaseName, BedIdTable& table, int& errorFlag) {
+  for (;;) {
+    pc.screen.clear();
+    errorFlag = 0;
+    std::string name =
+        inputString(pc, 1, 1, "Enter Filename for Valid Bed Identifiers: ", std::string(dataBaseName) + ".BED", true);
+    guarded(
+        errorFlag, [&] { pc.files.open(kAuxiliaryChannel, name, platform::FileMode::Input); },
+        [&](int) {
+          pc.screen.line("AN ERROR HAS OCCURRED OPENING UNIT IDENTIFIERS FILE " + name);
+          pc.screen.line("CHECK FILENAME. HIT ANY KEY TO RETRY");
+          pc.keyboard.wait();
+          return 1;
+        });
+    if (errorFlag != 0) continue;
+    std::string problem = readBedIdentifiers(pc.files, kAuxiliaryChannel, table);
+    if (problem.empty()) return name;
+    // An entry the plots could not use: the file is refused and asked for again.
+    pc.screen.line("INVALID ENTRY IN UNIT IDENTIFIERS FILE " + name);
+    pc.screen.line(problem);
+    pc.screen.line("CHECK FILE. HIT ANY KEY TO RETRY");
+    pc.keyboard.wait();
+  }
 }
 
 int validateBedId(platform::Pc& pc, std::string_view id, const BedIdTable& table) {

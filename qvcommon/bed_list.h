@@ -33,6 +33,13 @@ struct BedIdTable {
 // an empty result means the table was read.
 std::string readBedIdentifiers(platform::FileChannels& files, int channel, BedIdTable& table);
 
+// The dialogue that names, opens and reads a bed identifier file, until one has been
+// read: on a cleared screen "Enter Filename for Valid Bed Identifiers: " at row 1, the
+// data base name + ".BED" offered and taken for an empty reply, the name used as
+// typed. A file that cannot be opened is reported and asked again after a key, as is
+// a file with an entry the plots could not use. Returns the name of the file read.
+std::string loadBedIdentifiers(platform::Pc& pc, std::string_view dataBaseName, BedIdTable& table, int& errorFlag);
+
 // 0 if the 8-character identifier is in the table; otherwise 1, a beep and the line
 // "INVALID BED IDENTIFIER - RE-ENTER" at the cursor.
 int validateBedId(platform::Pc& pc, std::string_view id, const BedIdTable& table);

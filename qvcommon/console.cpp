@@ -43,10 +43,16 @@ std::string secondsText(float seconds) {
 }
 
 std::string formatCoordinate(double value, char positive, char negative) {
+  return degreesMinutesSeconds(value) + ' ' + (value >= 0 ? positive : negative);
+}
+
+}  // namespace
+
+std::string degreesMinutesSeconds(double value) {
   double magnitude = std::fabs(value);
   // A value no angle can have (a damaged record) cannot be split into whole degrees
   // and minutes: its degrees show as stars, as a number too wide for its field.
-  if (!(magnitude < 1000)) return "***" + std::string(10, ' ') + (value >= 0 ? positive : negative);
+  if (!(magnitude < 1000)) return "***" + std::string(9, ' ');
   int degrees = static_cast<int>(magnitude);
   double fraction = magnitude - degrees;
   int minutes = static_cast<int>(fraction * 60);
@@ -65,12 +71,8 @@ std::string formatCoordinate(double value, char positive, char negative) {
   text.replace(0, 3, fixWidth(std::to_string(degrees), 3));
   text.replace(4, 2, fixWidth(std::to_string(minutes), 2));
   text.replace(7, 5, fixWidth(secondsText(seconds), 5));
-  text += ' ';
-  text += value >= 0 ? positive : negative;
   return text;
 }
-
-}  // namespace
 
 std::vector<Item> inputItems(platform::Pc& pc, std::string_view prompt, std::span<const ItemKind> kinds, bool newLine,
                              bool questionMark) {

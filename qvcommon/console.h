@@ -45,6 +45,9 @@ std::string fixWidth(std::string_view source, int width);
 // degrees from column 1, minutes from 5, seconds from 8, hemisphere letter in 14.
 std::string formatLatitude(double latitude);
 std::string formatLongitude(double longitude);
+// Their first 12 columns, the same for either: the degrees, minutes and seconds of
+// the value, its sign left out.
+std::string degreesMinutesSeconds(double value);
 
 // "Hit any key to continue." at column 1 of the last text row, then one key (not
 // shown, not kept) with the cursor at column 50 of that row. The screen does not move.

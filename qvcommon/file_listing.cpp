@@ -4,6 +4,7 @@
 #include "platform/directory.h"
 #include "platform/error.h"
 #include "qvcommon/console.h"
+#include "qvcommon/guarded.h"
 #include "qvcommon/number_format.h"
 
 namespace qvcommon {
@@ -36,6 +37,12 @@ void listFiles(platform::Pc& pc, std::string_view pattern) {
   }
   if (s.column() > 1) s.lineEnd();
   s.line(freeForm(static_cast<double>(listing.freeBytes)) + "Bytes free");
+}
+
+void listFilesAsHelp(platform::Pc& pc, std::string_view pattern) {
+  int ignored = 0;
+  guarded(
+      ignored, [&] { listFiles(pc, pattern); }, [](int) { return 1; });
 }
 
 }  // namespace qvcommon

@@ -14,4 +14,8 @@ namespace qvcommon {
 // directory line: callers list under a handler that ignores it.
 void listFiles(platform::Pc& pc, std::string_view pattern);
 
+// The listing as a help before a prompt: when it fails (no matching file, or a folder
+// that cannot be read) nothing more is shown, and the prompt follows.
+void listFilesAsHelp(platform::Pc& pc, std::string_view pattern);
+
 }  // namespace qvcommon

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/screens.h"
+
 extern char** environ;
 
 namespace platform::testing {
@@ -24,17 +26,7 @@ struct ProgramRun {
   std::string errors;
 
   // The screens one by one, each as its rows joined by line feeds.
-  std::vector<std::string> screenList() const {
-    std::vector<std::string> list;
-    std::size_t start = 0;
-    for (;;) {
-      auto end = screens.find("\f\n", start);
-      if (end == std::string::npos) break;
-      list.push_back(screens.substr(start, end - start));
-      start = end + 2;
-    }
-    return list;
-  }
+  std::vector<std::string> screenList() const { return platform::testing::screenList(screens); }
   std::string lastScreen() const {
     auto list = screenList();
     return list.empty() ? std::string() : list.back();

@@ -55,6 +55,15 @@ TEST(ScriptedKeys, TheInputHasEndedOnceTheLastKeyIsTakenAndNothingIsPutBack) {
   EXPECT_FALSE(pc->keyboard.inputEnded());
 }
 
+TEST(ScriptedKeys, DiscardingTypeAheadKeepsEveryScriptedKey) {
+  auto pc = makeScriptedPc("ab");
+  pc->keyboard.checkEvents();  // "a" is now queued
+  pc->keyboard.discardTypeAhead();
+  EXPECT_EQ(pc->keyboard.wait(), "a");
+  pc->keyboard.discardTypeAhead();
+  EXPECT_EQ(pc->keyboard.wait(), "b");
+}
+
 TEST(ScriptedScreens, WrittenBeforeEachWaitOnlyWhenChangedAndAtTheEnd) {
   std::string screens;
   auto pc = makeScriptedPc("xy", &screens);

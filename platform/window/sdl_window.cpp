@@ -41,6 +41,8 @@ class SdlWindow : public Window {
     return true;
   }
 
+  void showPointer(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
   void show(const Frame& frame) override {
     if (!texture_ || textureWidth_ != frame.width || textureHeight_ != frame.height) {
       if (texture_) SDL_DestroyTexture(texture_);
@@ -77,11 +79,34 @@ class SdlWindow : public Window {
       dh = wh;
       dw = wh * 4 / 3;
     }
-    SDL_Rect dest{(ww - dw) / 2, (wh - dh) / 2, dw, dh};
+    dest_ = SDL_Rect{(ww - dw) / 2, (wh - dh) / 2, dw, dh};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dest_);
     SDL_RenderPresent(renderer_);
+  }
+
+  // A mouse event at a point of the window (in the window's coordinates, which differ
+  // from the renderer's pixels on a scaled desktop) as a pixel of the frame.
+  Event mouseEvent(Event::Kind kind, int wx, int wy, int button = 0) {
+    Event e;
+    e.kind = kind;
+    e.button = button;
+    int winW = 0, winH = 0, outW = 0, outH = 0;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (winW <= 0 || winH <= 0 || dest_.w <= 0 || dest_.h <= 0 || textureWidth_ <= 0) return e;
+    const double px = static_cast<double>(wx) * outW / winW, py = static_cast<double>(wy) * outH / winH;
+    e.x = std::clamp(static_cast<int>((px - dest_.x) * textureWidth_ / dest_.w), 0, textureWidth_ - 1);
+    e.y = std::clamp(static_cast<int>((py - dest_.y) * textureHeight_ / dest_.h), 0, textureHeight_ - 1);
+    return e;
+  }
+
+  // The PC mouse has a left and a right button.
+  static std::optional<int> pcButton(Uint8 button) {
+    if (button == SDL_BUTTON_LEFT) return 0;
+    if (button == SDL_BUTTON_RIGHT) return 1;
+    return std::nullopt;
   }
 
   std::optional<Event> translate(const SDL_Event& e) {
@@ -89,6 +114,14 @@ class SdlWindow : public Window {
       case SDL_QUIT: return Event{Event::Kind::Interrupt, {}, {}};
       case SDL_WINDOWEVENT: redraw(); return std::nullopt;
       case SDL_TEXTINPUT: return Event{Event::Kind::Text, {}, e.text.text};
+      case SDL_MOUSEMOTION: return mouseEvent(Event::Kind::Motion, e.motion.x, e.motion.y);
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        auto button = pcButton(e.button.button);
+        if (!button) return mouseEvent(Event::Kind::Motion, e.button.x, e.button.y);
+        return mouseEvent(e.type == SDL_MOUSEBUTTONDOWN ? Event::Kind::Press : Event::Kind::Release, e.button.x,
+                          e.button.y, *button);
+      }
       case SDL_KEYDOWN: {
         SDL_Keycode k = e.key.keysym.sym;
         if ((e.key.keysym.mod & KMOD_CTRL) && k == SDLK_c) return Event{Event::Kind::Interrupt, {}, {}};
@@ -127,6 +160,7 @@ class SdlWindow : public Window {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
+  SDL_Rect dest_{0, 0, 0, 0};  // where the frame is shown, renderer pixels
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "biolib/testing/data_base_builder.h"
 #include "platform/pc.h"
 #include "platform/testing/scratch_files.h"
+#include "platform/testing/screens.h"
 #include "qvbore/shared_state.h"
 
 namespace qvtest {
@@ -56,16 +57,7 @@ class DataBaseFolder : public ScratchFolder {
 
   // The screens of the last run, one for each time it waited for a key with a changed
   // screen.
-  std::vector<std::string> screenList() const {
-    std::vector<std::string> list;
-    for (std::size_t at = 0; at < screens.size();) {
-      auto end = screens.find("\f\n", at);
-      if (end == std::string::npos) end = screens.size();
-      list.push_back(screens.substr(at, end - at));
-      at = end + 2;
-    }
-    return list;
-  }
+  std::vector<std::string> screenList() const { return platform::testing::screenList(screens); }
   // The last screen before the first one that shows the text (the last screen when
   // none does).
   std::string screenBefore(const std::string& text) const {

@@ -15,12 +15,18 @@
 #include "platform/graphics_screen.h"
 #include "platform/graphics_window.h"
 #include "platform/keys.h"
+#include "platform/mouse.h"
+#include "platform/scripted_backend.h"
+#include "platform/text_screen.h"
+#include "platform/video.h"
 
 // Last: X11's macros (None, True, Bool) would clash with names in the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+// X.h names a constant of its own CursorShape.
+#undef CursorShape
 
 namespace platform {
 namespace {
@@ -39,7 +45,10 @@ class WindowOnDisplay : public ::testing::Test {
       picture.pset(picture.width() / 2, y, 4);
       picture.lineTo(picture.width() - 1, y, 4);
     }
-    window = GraphicsWindow::open(picture);
+    // The PC's mouse, over the VGA screen's 480 rows.
+    mouse.reset();
+    mouse.setVerticalRange(0, picture.height() - 1);
+    window = GraphicsWindow::open(picture, &mouse);
     ASSERT_NE(window, nullptr);
     settle([this] { return shownAt(0.9) == picture.rgb(4); });
   }
@@ -75,6 +84,28 @@ class WindowOnDisplay : public ::testing::Test {
     return Rgb{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
   }
 
+  // The point of the screen that shows a pixel of the picture, and the colour shown
+  // there.
+  std::pair<int, int> screenPoint(double pictureX, double pictureY) {
+    XWindowAttributes root;
+    XGetWindowAttributes(display, DefaultRootWindow(display), &root);
+    const double height = root.height * 0.8, width = height * 4 / 3;
+    return {root.width / 2 + static_cast<int>((pictureX / picture.width() - 0.5) * width),
+            root.height / 2 + static_cast<int>((pictureY / picture.height() - 0.5) * height)};
+  }
+  Rgb shownAtPixel(double pictureX, double pictureY) {
+    auto [x, y] = screenPoint(pictureX, pictureY);
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+    unsigned long p = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return Rgb{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
+  }
+  void moveMouseTo(double pictureX, double pictureY) {
+    auto [x, y] = screenPoint(pictureX, pictureY);
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XFlush(display);
+  }
+
   // The key code of a symbol; one the keyboard map lacks is given a spare code.
   KeyCode codeFor(KeySym symbol) {
     if (KeyCode code = XKeysymToKeycode(display, symbol)) return code;
@@ -106,6 +137,10 @@ class WindowOnDisplay : public ::testing::Test {
   }
 
   GraphicsScreen picture{*graphicsMode(12), nullptr};
+  TextScreen text;
+  ScriptedBackend backend{text, std::string(), nullptr};
+  Video video{text, backend};
+  MouseDriver mouse{backend, video, true};
   Display* display = nullptr;
   std::unique_ptr<GraphicsWindow> window;
   std::vector<Key> polled;
@@ -167,6 +202,44 @@ TEST_F(WindowOnDisplay, ControlCInTheWindowIsAnInterrupt) {
   std::signal(SIGINT, previous);
   EXPECT_EQ(gInterrupts, 1);
   EXPECT_TRUE(polled.empty());
+}
+
+TEST_F(WindowOnDisplay, TheMouseInTheWindowIsThePcMouseInPixelsOfThePicture) {
+  moveMouseTo(160, 360);
+  settle([this] { return std::abs(mouse.x() - 160) <= 2 && std::abs(mouse.y() - 360) <= 2; });
+  EXPECT_NEAR(mouse.x(), 160, 2);
+  EXPECT_NEAR(mouse.y(), 360, 2);
+  XTestFakeButtonEvent(display, 1, True, 0);  // the left button, pressed and let go
+  XTestFakeButtonEvent(display, 1, False, 0);
+  XTestFakeButtonEvent(display, 2, True, 0);  // the middle one: the PC's mouse has none
+  XTestFakeButtonEvent(display, 2, False, 0);
+  XTestFakeButtonEvent(display, 3, True, 0);  // the right one, held
+  XFlush(display);
+  settle([this] { return (mouse.position().buttons & 2) != 0; });
+  EXPECT_EQ(mouse.pressInfo(kLeftButton).count, 1);
+  EXPECT_EQ(mouse.releaseInfo(kLeftButton).count, 1);
+  EXPECT_EQ(mouse.pressInfo(kRightButton).count, 1);
+  EXPECT_EQ(mouse.position().buttons, 2);
+  XTestFakeButtonEvent(display, 3, False, 0);
+  XFlush(display);
+  settle([this] { return mouse.position().buttons == 0; });
+  EXPECT_TRUE(polled.empty());  // none of it is a key
+}
+
+TEST_F(WindowOnDisplay, TheMouseCursorIsDrawnOverThePictureAndNotIntoIt) {
+  moveMouseTo(160, 240);
+  settle([this] { return std::abs(mouse.x() - 160) <= 2; });
+  CursorShape square;  // 16 by 16 pixels of colour 15
+  square.cursorMask.fill(0xFFFF);
+  mouse.setGraphicsCursor(square);
+  mouse.showCursor();
+  const double x = mouse.x() + 8, y = mouse.y() + 8;
+  settle([&] { return shownAtPixel(x, y) == picture.rgb(15); });
+  EXPECT_EQ(shownAtPixel(x, y), picture.rgb(15));
+  EXPECT_EQ(picture.pixel(static_cast<int>(x), static_cast<int>(y)), 1);
+  mouse.hideCursor();
+  settle([&] { return shownAtPixel(x, y) == picture.rgb(1); });
+  EXPECT_EQ(shownAtPixel(x, y), picture.rgb(1));
 }
 
 }  // namespace
