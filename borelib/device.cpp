@@ -1,5 +1,6 @@
 #include "borelib/device.h"
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -17,13 +18,23 @@ void checkHpglRange(std::int32_t v, std::string_view what) {
 }
 
 // "PA", x in the text form of an integer (a blank before a number that is not
-// negative), ",", y in the same form without that blank, ";".
+// negative), ",", y in the same form without that blank, ";". Most lines of a plot are
+// these: the text is made in place.
 std::string positionLine(std::int32_t x, std::int32_t y) {
   checkHpglRange(x, "x");
   checkHpglRange(y, "y");
-  std::string ys = qvcommon::numberText(y);
-  if (!ys.empty() && ys[0] == ' ') ys.erase(0, 1);
-  return "PA" + qvcommon::numberText(x) + "," + ys + ";";
+  // Room for "PA", two numbers of 16 bits with their signs, "," and ";"; each number
+  // is converted into room of its own that it cannot overrun.
+  char text[32];
+  char* p = text;
+  *p++ = 'P';
+  *p++ = 'A';
+  if (x >= 0) *p++ = ' ';
+  p = std::to_chars(p, p + 12, x).ptr;
+  *p++ = ',';
+  p = std::to_chars(p, p + 12, y).ptr;
+  *p++ = ';';
+  return std::string(text, p);
 }
 
 std::uint16_t dashWord(int style) { return style == 0 ? 0xFFFF : static_cast<std::uint16_t>(style & 0xFFFF); }

@@ -21,6 +21,15 @@ double readReply(platform::Pc& pc) {
 
 }  // namespace
 
+OriginCorrection originCorrection(const ScalingPoints& p) {
+  OriginCorrection centre;
+  if (p.p1x < 0 && p.p1y < 0) {
+    centre.x = (p.p2x - p.p1x) / 2;
+    centre.y = (p.p2y - p.p1y) / 2;
+  }
+  return centre;
+}
+
 OriginCorrection initPlotter(platform::Pc& pc, std::string_view device, std::string_view rotate,
                              LineTypeTable& lineTypes, float velocity, float force, ScalingPoints& p) {
   const bool plotter = isPlotter(device);
@@ -55,13 +64,7 @@ OriginCorrection initPlotter(platform::Pc& pc, std::string_view device, std::str
     writeHpgl(pc, "IW;");
   }
 
-  // A plotter whose P1 lies below and left of its origin has the origin inside the
-  // paper: the plot is centred on it.
-  OriginCorrection centre;
-  if (p.p1x < 0 && p.p1y < 0) {
-    centre.x = (p.p2x - p.p1x) / 2;
-    centre.y = (p.p2y - p.p1y) / 2;
-  }
+  OriginCorrection centre = originCorrection(p);
 
   writeHpgl(pc, "SS;");
   writeHpgl(pc, "VS " + qvcommon::numberText(velocity) + ";");

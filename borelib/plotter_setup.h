@@ -16,6 +16,11 @@ struct ScalingPoints {
   float p2y = 0;
 };
 
+// The origin correction of a plot on paper with these scaling points: a plotter whose
+// P1 lies below and left of its origin has the origin inside the paper, and the plot
+// is centred on it; otherwise there is no correction.
+OriginCorrection originCorrection(const ScalingPoints& points);
+
 // Writes the set-up instructions to channel 4. On "P" it waits for the plotter's
 // answer to each ESC . L query (a pause of a second after each group) and reads P1 and
 // P2 back into points; on any other device the points are used as given. rotate "Y"

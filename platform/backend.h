@@ -53,6 +53,9 @@ class Backend {
   // Whether the user can see the graphics screen when a graphics mode is on (a
   // scripted run keeps it in memory and in its snapshots, which counts).
   virtual bool showsGraphics() const { return true; }
+  // Whether the pictures of the graphics modes are saved as snapshot files (QV_SNAPSHOTS),
+  // where a user can see them after the run when no window shows them.
+  virtual bool savesSnapshots() const { return false; }
 
   // Run a command line through /bin/sh; its output appears on the screen. Returns
   // the command's exit status.

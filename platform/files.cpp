@@ -107,7 +107,7 @@ class TextInputChannel : public Channel {
 // disk is reported at the write that finds it, or at the close.
 class TextOutputChannel : public Channel, public PrintSink {
  public:
-  TextOutputChannel(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  TextOutputChannel(int fd, std::string path) : fd_(fd), path_(std::move(path)) { buffer_.reserve(kFlushSize + 256); }
   ~TextOutputChannel() override {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -130,10 +130,14 @@ class TextOutputChannel : public Channel, public PrintSink {
 
  private:
   static constexpr std::size_t kFlushSize = 1 << 16;
+  // The buffer keeps its room from one flush to the next, so it is not grown again
+  // from nothing each time; it is emptied whether the write succeeds or fails.
   void flush() {
-    std::string data;
-    data.swap(buffer_);
-    writeAll(fd_, data.data(), data.size(), path_);
+    struct Emptied {
+      std::string& buffer;
+      ~Emptied() { buffer.clear(); }
+    } emptied{buffer_};
+    writeAll(fd_, buffer_.data(), buffer_.size(), path_);
   }
   int fd_;
   std::string path_;

@@ -83,13 +83,13 @@ std::unique_ptr<Pc> makeProcessPc(int argc, char** argv) {
   const char* printerSetting = std::getenv("QV_PRINTER");
   Pc::BackendFactory factory;
   std::unique_ptr<Clock> clock;
+  const char* snapshots = std::getenv("QV_SNAPSHOTS");
+  std::string snapshotFolder = snapshots ? snapshots : "";
   if (terminal) {
-    factory = [](TextScreen& s) { return makeTerminalBackend(s); };
+    factory = [snapshotFolder](TextScreen& s) { return makeTerminalBackend(s, snapshotFolder); };
     clock = makeRealClock();
   } else {
     bool writeScreens = !::isatty(1);
-    const char* snapshots = std::getenv("QV_SNAPSHOTS");
-    std::string snapshotFolder = snapshots ? snapshots : "";
     factory = [writeScreens, snapshotFolder](TextScreen& s) -> std::unique_ptr<Backend> {
       std::function<void(const std::string&)> out;
       if (writeScreens) {

@@ -78,7 +78,7 @@ class Pc {
 // The Pc of this process: the terminal back end when standard input and output are a
 // terminal, the scripted back end otherwise (keys from standard input, screens to
 // standard output unless it is a terminal). QV_PRINTER names the printer; QV_SNAPSHOTS
-// names a folder for pictures of the graphics screen under the scripted back end;
+// names a folder for pictures of the graphics screen under either back end;
 // QV_MOUSE=none takes the mouse driver away.
 std::unique_ptr<Pc> makeProcessPc(int argc, char** argv);
 

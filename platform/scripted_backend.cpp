@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "platform/graphics_screen.h"
-#include "platform/png_file.h"
 #include "platform/shell.h"
 #include "platform/text_screen.h"
 
@@ -15,7 +14,7 @@ namespace platform {
 
 ScriptedBackend::ScriptedBackend(TextScreen& screen, int inputFd, std::function<void(const std::string&)> writeScreen,
                                  std::string snapshotFolder)
-    : screen_(screen), fd_(inputFd), writeScreen_(std::move(writeScreen)), snapshotFolder_(std::move(snapshotFolder)) {}
+    : screen_(screen), fd_(inputFd), writeScreen_(std::move(writeScreen)), snapshots_(std::move(snapshotFolder)) {}
 
 ScriptedBackend::ScriptedBackend(TextScreen& screen, std::string keys,
                                  std::function<void(const std::string&)> writeScreen, std::string snapshotFolder)
@@ -23,7 +22,7 @@ ScriptedBackend::ScriptedBackend(TextScreen& screen, std::string keys,
       buffer_(keys.begin(), keys.end()),
       ended_(true),
       writeScreen_(std::move(writeScreen)),
-      snapshotFolder_(std::move(snapshotFolder)) {}
+      snapshots_(std::move(snapshotFolder)) {}
 
 std::optional<unsigned char> ScriptedBackend::nextByte(bool wait) {
   if (buffer_.empty() && !ended_) {
@@ -220,31 +219,15 @@ int ScriptedBackend::runCommand(const std::string& commandLine) { return runShel
 
 void ScriptedBackend::finish() {
   writeScreenIfChanged();
-  picture_ = nullptr;
+  snapshots_.show(nullptr);
 }
 
-void ScriptedBackend::showGraphics(const GraphicsScreen* picture) {
-  picture_ = picture;
-  lastSaved_ = nullptr;
-}
-
-void ScriptedBackend::savePictureIfChanged() {
-  if (!picture_ || snapshotFolder_.empty() || snapshotFailed_) return;
-  if (lastSaved_ == picture_ && lastSavedVersion_ == picture_->version()) return;
-  char name[32];
-  std::snprintf(name, sizeof name, "/screen-%04d.png", ++snapshotNumber_);
-  if (!writePng(*picture_, snapshotFolder_ + name)) {
-    // Snapshots are an aid to the reader of a run; the run itself goes on.
-    std::fprintf(stderr, "cannot write snapshots into %s\n", snapshotFolder_.c_str());
-    snapshotFailed_ = true;
-    return;
-  }
-  lastSaved_ = picture_;
-  lastSavedVersion_ = picture_->version();
-}
+void ScriptedBackend::showGraphics(const GraphicsScreen* picture) { snapshots_.show(picture); }
 
 void ScriptedBackend::writeScreenIfChanged() {
-  savePictureIfChanged();
+  // Snapshots are an aid to the reader of a run; the run itself goes on.
+  if (!snapshots_.saveIfChanged())
+    std::fprintf(stderr, "cannot write snapshots into %s\n", snapshots_.folder().c_str());
   if (!writeScreen_) return;
   std::string shot = screen_.snapshot();
   if (everWritten_ && shot == lastWritten_) return;

@@ -25,6 +25,7 @@
 
 #include "platform/backend.h"
 #include "platform/mouse.h"
+#include "platform/snapshot_folder.h"
 
 namespace platform {
 
@@ -48,6 +49,7 @@ class ScriptedBackend : public Backend {
   int runCommand(const std::string& commandLine) override;
   void finish() override;
   void showGraphics(const GraphicsScreen* picture) override;
+  bool savesSnapshots() const override { return snapshots_.active(); }
 
  private:
   // The next byte of input: with wait false only if one is already there.
@@ -58,7 +60,6 @@ class ScriptedBackend : public Backend {
   // The next key; the mouse reports before it are delivered on the way.
   std::optional<Key> nextKey(bool wait);
   void writeScreenIfChanged();
-  void savePictureIfChanged();
 
   TextScreen& screen_;
   int fd_ = -1;
@@ -69,12 +70,7 @@ class ScriptedBackend : public Backend {
   std::function<void(const std::string&)> writeScreen_;
   std::string lastWritten_;
   bool everWritten_ = false;
-  std::string snapshotFolder_;
-  const GraphicsScreen* picture_ = nullptr;
-  const GraphicsScreen* lastSaved_ = nullptr;
-  std::uint64_t lastSavedVersion_ = 0;
-  int snapshotNumber_ = 0;
-  bool snapshotFailed_ = false;
+  SnapshotFolder snapshots_;
 };
 
 }  // namespace platform

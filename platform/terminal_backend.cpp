@@ -15,6 +15,7 @@
 #include "platform/cp437.h"
 #include "platform/graphics_window.h"
 #include "platform/shell.h"
+#include "platform/snapshot_folder.h"
 #include "platform/text_screen.h"
 
 namespace platform {
@@ -71,7 +72,8 @@ chtype narrowCharacter(std::uint8_t pc) {
 
 class TerminalBackend : public Backend {
  public:
-  explicit TerminalBackend(TextScreen& screen) : screen_(screen) {
+  TerminalBackend(TextScreen& screen, std::string snapshotFolder)
+      : screen_(screen), snapshots_(std::move(snapshotFolder)) {
     std::setlocale(LC_ALL, "");
     unicode_ = std::string(nl_langinfo(CODESET)) == "UTF-8";
     initscr();
@@ -121,6 +123,7 @@ class TerminalBackend : public Backend {
   }
 
   Key waitKey() override {
+    snapshots_.saveIfChanged();
     if (detached_) return waitDetached();
     draw(false);
     if (window_) return window_->waitKey();
@@ -162,12 +165,16 @@ class TerminalBackend : public Backend {
   }
   void tone(double, double) override { beep(); }
 
+  void showBeforeWait() override { snapshots_.saveIfChanged(); }
+
   // The mouse is the window's, when a window can be shown.
   bool hasMouse() const override { return GraphicsWindow::displayPresent(); }
   bool pollMouse() override { return window_ && !detached_ && window_->pollMouse(); }
   bool showsGraphics() const override { return GraphicsWindow::available(); }
+  bool savesSnapshots() const override { return snapshots_.active(); }
 
   void showGraphics(const GraphicsScreen* picture) override {
+    snapshots_.show(picture);
     if (!picture) {
       // Back to the text mode: the window goes, the terminal has the keys again.
       window_.reset();
@@ -347,6 +354,7 @@ class TerminalBackend : public Backend {
 
   TextScreen& screen_;
   std::unique_ptr<GraphicsWindow> window_;
+  SnapshotFolder snapshots_;
   bool tooSmallShown_ = false;
   std::vector<Cell> shadow_;
   bool active_ = false;
@@ -359,6 +367,8 @@ class TerminalBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeTerminalBackend(TextScreen& screen) { return std::make_unique<TerminalBackend>(screen); }
+std::unique_ptr<Backend> makeTerminalBackend(TextScreen& screen, std::string snapshotFolder) {
+  return std::make_unique<TerminalBackend>(screen, std::move(snapshotFolder));
+}
 
 }  // namespace platform

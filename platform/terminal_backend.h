@@ -13,7 +13,9 @@ namespace platform {
 
 class TextScreen;
 
-std::unique_ptr<Backend> makeTerminalBackend(TextScreen& screen);
+// Given a snapshot folder, the pictures of the graphics modes are also saved there each
+// time the program waits for a key, as the scripted back end saves them.
+std::unique_ptr<Backend> makeTerminalBackend(TextScreen& screen, std::string snapshotFolder = {});
 
 // Why the terminal named by TERM cannot show the programs' screens (one without
 // cursor addressing, such as TERM=dumb, or a type the system does not know), as the

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "qvcommon/channels.h"
+#include "qvcommon/checked_items.h"
 #include "qvcommon/text_items.h"
 #include "qvtools/file_set.h"
 #include "qvtools/utility_state.h"
@@ -36,43 +37,9 @@ class TextChannel {
   platform::FileChannels& files_;
 };
 
-// Something in a text file that the option cannot use; what() says what and where,
-// e.g. "VERTEX 3 HOLDS TEXT WHERE A NUMBER BELONGS".
-class TextFileProblem : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// The items of an open text file, with checks. Each entry read is named first
-// (entry("VERTEX 3")), so that a problem can say where it is.
-class TextItems {
- public:
-  explicit TextItems(platform::TextStream& stream) : stream_(stream), reader_(stream) {}
-
-  void entry(std::string name) { entry_ = std::move(name); }
-  const std::string& entryName() const { return entry_; }
-  // True when nothing but blanks and line ends is left.
-  bool atEnd();
-
-  std::string text();
-  // The text without leading and trailing blanks (a quoted item may have them).
-  std::string trimmedText();
-  double number();
-  float single();
-  // A whole number from low to high.
-  int integer(int low, int high, std::string_view what);
-
-  [[noreturn]] void problem(const std::string& what) const;
-
- private:
-  // A number item's value: a problem when it is not a number or beyond the type's range.
-  template <typename T>
-  T checked(std::optional<T> value) const;
-
-  platform::TextStream& stream_;
-  qvcommon::ItemReader reader_;
-  std::string entry_;
-};
+using qvcommon::TextFileProblem;
+using qvcommon::TextItems;
+using qvcommon::trimBlanks;
 
 // Opens the file for input on channel 1, runs read on its items and closes it. Any
 // problem is reported with the file's name (followed by a key wait) and gives false.
@@ -107,8 +74,5 @@ std::optional<DataBaseToText> askDataBaseToText(UtilityState& state, std::string
 // Opens a text file for output on channel 1 (replacing a file of that name); a name
 // that cannot be opened is reported and gives false.
 bool openOutputText(UtilityState& state, const std::string& fileName);
-
-// Leading and trailing blanks dropped.
-std::string trimBlanks(std::string_view text);
 
 }  // namespace qvtools

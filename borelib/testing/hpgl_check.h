@@ -168,6 +168,49 @@ inline std::vector<std::string> differingPixels(const platform::GraphicsScreen& 
   return out;
 }
 
+// What a plot drew, read back from its HP-GL: each stroke is the run of points from a
+// pen-up position through the pen-down positions after it, with the pen and the line
+// type ("LT;" or "LT n, p;") selected when it started.
+struct HpglPoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const HpglPoint&, const HpglPoint&) = default;
+};
+struct HpglStroke {
+  int pen = 0;
+  std::string lineType;
+  std::vector<HpglPoint> points;
+  // A closed ring of four corners, as boxes and outlines are drawn.
+  bool isBox() const { return points.size() == 5 && points.front() == points.back(); }
+};
+
+inline std::vector<HpglStroke> hpglStrokes(const std::string& text) {
+  std::vector<HpglStroke> strokes;
+  std::istringstream in(text);
+  std::string line;
+  bool down = false;
+  int pen = 0;
+  std::string lineType = "LT;";
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    int x = 0, y = 0, n = 0;
+    char end = 0;
+    if (line == "PU;") {
+      down = false;
+    } else if (line == "PD;") {
+      down = true;
+    } else if (std::sscanf(line.c_str(), "SP %d%c", &n, &end) == 2 && end == ';') {
+      pen = n;
+    } else if (line.rfind("LT", 0) == 0) {
+      lineType = line;
+    } else if (std::sscanf(line.c_str(), "PA%d,%d%c", &x, &y, &end) == 3 && end == ';') {
+      if (!down || strokes.empty()) strokes.push_back({pen, lineType, {}});
+      strokes.back().points.push_back({x, y});
+    }
+  }
+  return strokes;
+}
+
 // Plotter units with the plotter's origin offset of 50, and a plot window of 10 by 8
 // inches.
 inline const qvcommon::PlotUnits kPlotter{1016, 50, 12};

@@ -1,0 +1,156 @@
+// How fast option 9 draws a large section into an HP-GL disk file: 100 wells of 250
+// beds each, every bed its own hatched box (one set of lines or two), with three
+// numeric traces, from a section well list. Beside it, the same number of bytes
+// written to a file with one plain buffered write: the plot should run at a fifth of
+// that speed or better, and take well under a second.
+//
+// Run: build/release/bench/section_bench plus the usual --benchmark_... options. The
+// data base and control files are written once into a folder under the system's
+// temporary folder, and removed at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "biolib/data_base.h"
+#include "biolib/well_updates.h"
+#include "borelib/screen_config.h"
+#include "platform/pc.h"
+#include "qvbore/options.h"
+#include "qvbore/shared_state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWells = 100;
+constexpr int kBedsPerWell = 250;
+const char* const kBedIds[] = {"SAND", "SHALE", "LIME", "COAL"};
+
+struct BenchData {
+  fs::path dir;
+  double plotBytes = 0;
+};
+BenchData data;
+
+void writeFiles() {
+  platform::FileChannels files;
+  biolib::DataBase db(files);
+  db.openDataBase((data.dir / "BIG").string());
+  biolib::DataBaseHeader header;
+  header.headerWord2 = 1;
+  header.variableCount = 3;
+  header.title = "SECTION BENCHMARK";
+  db.writeHeader(header);
+  biolib::BedArrays beds(biolib::kMainBedCapacity);
+  std::ofstream list(data.dir / "BIG.LST", std::ios::binary);
+  for (int w = 0; w < kWells; ++w) {
+    for (int b = 0; b < kBedsPerWell; ++b) {
+      auto k = static_cast<std::size_t>(b);
+      beds.bedIds[k] = std::string(kBedIds[b % 4]) + std::string(8 - std::string(kBedIds[b % 4]).size(), ' ');
+      beds.bedTops[k] = static_cast<float>(2 * b);
+      beds.bedBottoms[k] = static_cast<float>(2 * b + 2);
+      beds.bedValues[k] = {static_cast<float>(10 + (b * 7 + w) % 20), static_cast<float>(2 + (b % 5) * 0.1),
+                           static_cast<float>(20 + (b * 13 + w) % 60), 0, 0};
+    }
+    biolib::WellRecord well;
+    well.wellId = "W-" + std::to_string(w + 1);
+    well.topElevation = 1000;
+    well.totalDepth = 2 * kBedsPerWell;
+    well.latitude = 39;
+    well.longitude = -104.8;
+    well.plunge = 90;
+    biolib::appendWellWithBeds(db, header, well, beds, kBedsPerWell);
+    list << well.wellId << "," << 0.3 * (w + 0.5) << "\r\n";
+  }
+  db.close();
+  list << "\"          \",30\r\n";
+  std::ofstream(data.dir / "BIG.BED", std::ios::binary)
+      << "SAND,2,0,1,0.03,45\r\nSHALE,3,2,1,0.03,0\r\nLIME,4,0,2,0.04,30\r\nCOAL,1,0,2,0.02,45\r\n";
+  std::ofstream(data.dir / "BIG.PRJ", std::ios::binary) << "1\r\n6378.2064\r\n6356.5838\r\n104,48,45,W\r\n0.9996\r\n";
+  std::ofstream(data.dir / "BIG.NTC", std::ios::binary) << "TRACE\r\n5,0,0,100\r\n6,0,2,10\r\n7,2,0,400\r\n";
+  // Type 3, 500 feet at 25 feet an inch: 20 inches high, 30 long.
+  std::ofstream(data.dir / "BIG.SEC", std::ios::binary)
+      << "3\r\n450,1050,25,50,0.1\r\n12000\r\n1,1\r\nN\r\n4,4\r\n0.08,0.1\r\nNOSTRAT,,0\r\nN,0,0\r\nBIG.LST\r\n";
+}
+
+// The whole option on scripted keys, as a user answers it.
+void plotOnce() {
+  auto pc = platform::makeScriptedPc("BIG.PRJ\nD\nY\nBIG.NTC\nBIG.SEC\nBIG.HPG\n0,0,30000,30000\n");
+  pc->run(
+      [](platform::Pc& p) {
+        qvbore::SharedState state(p);
+        state.qvDir = std::string(QV_BINARY_DIR) + "/qvfiles/";
+        borelib::screenConfigFor("VGAC", state.screen);
+        for (std::size_t k = 0; k < state.lineTypes.size(); ++k)
+          state.lineTypes[k] = {static_cast<std::int16_t>(k % 6 + 1), 1, 0};
+        p.files.open(5, "BIG.BED", platform::FileMode::Input);
+        qvcommon::readBedIdentifiers(p.files, 5, state.bedIds);
+        qvbore::plotStandardSection(state, "BIG");
+      },
+      nullptr);
+}
+
+void BM_SectionPlot(benchmark::State& state) {
+  for (auto _ : state) plotOnce();
+  data.plotBytes = static_cast<double>(fs::file_size("BIG.HPG"));
+  state.counters["hpgl_bytes"] = data.plotBytes;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.plotBytes));
+}
+
+// As many bytes, made beforehand, written to a file with one buffered write.
+void BM_PlainWrite(benchmark::State& state) {
+  if (data.plotBytes == 0) plotOnce(), data.plotBytes = static_cast<double>(fs::file_size("BIG.HPG"));
+  const std::string bytes(static_cast<std::size_t>(data.plotBytes), 'P');
+  for (auto _ : state) {
+    std::FILE* f = std::fopen("PLAIN.TXT", "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+BENCHMARK(BM_SectionPlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+
+// The console report, then the plot's time over the plain write's.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    auto plot = seconds_.find("BM_SectionPlot"), plain = seconds_.find("BM_PlainWrite");
+    if (plot == seconds_.end() || plain == seconds_.end()) return;
+    std::printf("HP-GL: %.0f bytes; the plot takes %.1f times the plain write of as many bytes\n", data.plotBytes,
+                plot->second / plain->second);
+  }
+
+ private:
+  std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  data.dir = fs::temp_directory_path() / "qv_section_bench";
+  fs::remove_all(data.dir);
+  fs::create_directories(data.dir);
+  auto old = fs::current_path();
+  fs::current_path(data.dir);
+  writeFiles();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  fs::current_path(old);
+  fs::remove_all(data.dir);
+  return 0;
+}

@@ -1,0 +1,29 @@
+#include "platform/snapshot_folder.h"
+
+#include <cstdio>
+
+#include "platform/graphics_screen.h"
+#include "platform/png_file.h"
+
+namespace platform {
+
+void SnapshotFolder::show(const GraphicsScreen* picture) {
+  picture_ = picture;
+  lastSaved_ = nullptr;
+}
+
+bool SnapshotFolder::saveIfChanged() {
+  if (!picture_ || !active()) return true;
+  if (lastSaved_ == picture_ && lastSavedVersion_ == picture_->version()) return true;
+  char name[32];
+  std::snprintf(name, sizeof name, "/screen-%04d.png", ++number_);
+  if (!writePng(*picture_, folder_ + name)) {
+    failed_ = true;
+    return false;
+  }
+  lastSaved_ = picture_;
+  lastSavedVersion_ = picture_->version();
+  return true;
+}
+
+}  // namespace platform
