@@ -9,7 +9,6 @@ void notAvailable(SharedState& state) { showNoticeAndWait(state, "THIS OPTION IS
 
 }  // namespace
 
-void plotSpecialSection(SharedState& state, const std::string&) { notAvailable(state); }
 void plotPlanView(SharedState& state, const std::string&) { notAvailable(state); }
 
 }  // namespace qvbore

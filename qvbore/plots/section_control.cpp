@@ -6,6 +6,7 @@
 #include "projlib/angles.h"
 #include "qvcommon/checked_items.h"
 #include "qvcommon/console.h"
+#include "qvcommon/guarded.h"
 
 namespace qvbore {
 namespace {
@@ -138,6 +139,21 @@ std::optional<std::string> readControlChannel(SharedState& state, const std::str
 }
 
 }  // namespace
+
+std::string openSectionControlFile(SharedState& state, const std::function<std::string()>& ask) {
+  platform::Pc& pc = state.pc;
+  for (;;) {
+    std::string name = ask();
+    qvcommon::guarded(
+        state.errorFlag, [&] { pc.files.open(kSectionControlChannel, name, platform::FileMode::Input); },
+        [&](int) {
+          pc.screen.line("AN ERROR HAS OCCURRED IN OPEN OF PLOT CONTROL FILE " + name);
+          pc.screen.line("RETURNING TO ALLOW RE-ENTRY.");
+          return 1;
+        });
+    if (state.errorFlag == 0) return name;
+  }
+}
 
 std::optional<std::string> readSectionControl(SharedState& state, const std::string& fileName, SectionView view,
                                               SectionControl& control) {

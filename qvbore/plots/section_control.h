@@ -29,6 +29,7 @@
 // check (the texts of the checks are the users'), a file that ends before its items or
 // holds text where a number belongs (the file named).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,13 @@ struct SectionControl {
 };
 
 enum class SectionView { Standard, Special };
+
+// Asks for a control file with ask, which puts the view's questions and returns the
+// name typed, until a file of that name opens on channel 1; after a name that cannot
+// be opened "AN ERROR HAS OCCURRED IN OPEN OF PLOT CONTROL FILE " and the name, and
+// "RETURNING TO ALLOW RE-ENTRY.", and the questions again (there is no way back).
+// Returns the name.
+std::string openSectionControlFile(SharedState& state, const std::function<std::string()>& ask);
 
 // Reads the control file open on channel 1 (fileName names it in the messages) as the
 // view reads it, and closes the channel. Rows 1 to 9 go into state.section, the datum
