@@ -1,8 +1,10 @@
-// How fast option 9 draws a large section into an HP-GL disk file: 100 wells of 250
-// beds each, every bed its own hatched box (one set of lines or two), with three
-// numeric traces, from a section well list. Beside it, the same number of bytes
-// written to a file with one plain buffered write: the plot should run at a fifth of
-// that speed or better, and take well under a second.
+// How fast the section views draw a large section into an HP-GL disk file: 100 wells of
+// 250 beds each, every bed its own hatched box (one set of lines or two). Option 9 adds
+// three numeric traces; beside it, the same number of bytes written to a file with one
+// plain buffered write: the plot should run at a fifth of that speed or better, and take
+// well under a second. Option 10 draws the same wells from the same list with their
+// beds joined, by lines and by fills (a pass over the wells for each of the four bed
+// identifiers).
 //
 // Run: build/release/bench/section_bench plus the usual --benchmark_... options. The
 // data base and control files are written once into a folder under the system's
@@ -35,6 +37,8 @@ const char* const kBedIds[] = {"SAND", "SHALE", "LIME", "COAL"};
 
 struct BenchData {
   double plotBytes = 0;
+  // The HP-GL size of each plot, by benchmark.
+  std::map<std::string, double> bytes;
 };
 BenchData data;
 
@@ -80,18 +84,35 @@ void writeFiles() {
       << "3\r\n450,1050,25,50,0.1\r\n12000\r\n1,1\r\nN\r\n4,4\r\n0.08,0.1\r\nNOSTRAT,,0\r\nN,0,0\r\nBIG.LST\r\n";
 }
 
-// The whole option on scripted keys, as a user answers it.
+// A whole option on scripted keys, as a user answers it.
+void plotOnce(void (*option)(qvbore::SharedState&, const std::string&), const std::string& keys) {
+  plotbench::runOption(keys, "BIG.BED", [option](qvbore::SharedState& state) { option(state, "BIG"); });
+}
+
 void plotOnce() {
-  plotbench::runOption("BIG.PRJ\nD\nY\nBIG.NTC\nBIG.SEC\nBIG.HPG\n0,0,30000,30000\n", "BIG.BED",
-                       [](qvbore::SharedState& state) { qvbore::plotStandardSection(state, "BIG"); });
+  plotOnce(qvbore::plotStandardSection, "BIG.PRJ\nD\nY\nBIG.NTC\nBIG.SEC\nBIG.HPG\n0,0,30000,30000\n");
 }
 
 void BM_SectionPlot(benchmark::State& state) {
   for (auto _ : state) plotOnce();
   data.plotBytes = static_cast<double>(fs::file_size("BIG.HPG"));
+  data.bytes["BM_SectionPlot"] = data.plotBytes;
   state.counters["hpgl_bytes"] = data.plotBytes;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.plotBytes));
 }
+
+// Option 10 on the same list; connect is "L" for lines, "F" for fills.
+void specialSection(benchmark::State& state, const std::string& name, const std::string& connect) {
+  const std::string file = "BIG" + connect + ".HPG";
+  for (auto _ : state)
+    plotOnce(qvbore::plotSpecialSection, "D\nBIG.SEC\nY\n" + connect + "\n" + file + "\n0,0,30000,30000\n");
+  double bytes = static_cast<double>(fs::file_size(file));
+  data.bytes[name] = bytes;
+  state.counters["hpgl_bytes"] = bytes;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+void BM_SpecialSectionLines(benchmark::State& state) { specialSection(state, "BM_SpecialSectionLines", "L"); }
+void BM_SpecialSectionFills(benchmark::State& state) { specialSection(state, "BM_SpecialSectionFills", "F"); }
 
 // As many bytes written with one plain buffered write.
 void BM_PlainWrite(benchmark::State& state) {
@@ -101,9 +122,16 @@ void BM_PlainWrite(benchmark::State& state) {
 
 BENCHMARK(BM_SectionPlot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpecialSectionLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpecialSectionFills)->Unit(benchmark::kMillisecond);
 
-// The console report, then the plot's time over the plain write's.
+// The console report, then each plot's time and size, and option 9's time over the
+// plain write's.
 void summary(const plotbench::SummaryReporter::Times& times) {
+  for (const auto& [name, bytes] : data.bytes) {
+    auto time = times.find(name);
+    if (time != times.end()) std::printf("%-24s %8.1f ms %10.0f bytes of HP-GL\n", name.c_str(), time->second, bytes);
+  }
   auto plot = times.find("BM_SectionPlot"), plain = times.find("BM_PlainWrite");
   if (plot == times.end() || plain == times.end()) return;
   std::printf("HP-GL: %.0f bytes; the plot takes %.1f times the plain write of as many bytes\n", data.plotBytes,

@@ -113,6 +113,18 @@ std::string BedRunPastEnd::message(std::string_view wellId) const {
          ", BUT " + bedFileName_ + " ENDS AT RECORD " + std::to_string(fileRecords_);
 }
 
+BedRunBeforeBeds::BedRunBeforeBeds(float first, float last, std::string bedFileName)
+    : BadBedRun(platform::err::BadRecordNumber, "bed records " + recordText(first) + " to " + recordText(last),
+                bedFileName),
+      first_(first),
+      last_(last),
+      bedFileName_(std::move(bedFileName)) {}
+
+std::string BedRunBeforeBeds::message(std::string_view wellId) const {
+  return "WELL " + trimmedId(wellId) + " HAS BED RECORDS " + recordText(first_) + " TO " + recordText(last_) +
+         ", BUT THE BEDS OF " + bedFileName_ + " START AT RECORD " + std::to_string(kFirstBedRecordNumber);
+}
+
 std::optional<std::string> missingHeader(std::string_view name) {
   std::string index = std::string(name) + ".NDX";
   if (platform::fileSize(index) >= kIndexRecordLength) return std::nullopt;
@@ -283,6 +295,8 @@ void DataBase::checkBedRun(float first, float last, int capacity) {
   double end = std::nearbyint(static_cast<double>(first) + length - 1);
   long held = bedRecords();
   if (end > static_cast<double>(held)) throw BedRunPastEnd(first, last, bedFileName(), held);
+  if (std::nearbyint(static_cast<double>(first)) < kFirstBedRecordNumber)
+    throw BedRunBeforeBeds(first, last, bedFileName());
   if (length > capacity) throw BedRunTooLong(static_cast<long>(std::min(length, 2e9)), capacity);
 }
 

@@ -35,6 +35,8 @@ inline constexpr int kIndexRecordLength = 52;
 inline constexpr int kBedRecordLength = 36;
 // LastBedRecord of a data base without beds: title and corners fill records 1 to 5.
 inline constexpr float kNoBedsLastRecord = 5;
+// The first record of the bed file that can hold a bed.
+inline constexpr int kFirstBedRecordNumber = 6;
 inline constexpr int kVariableSlots = 5;
 inline constexpr int kWellIdWidth = 12;
 inline constexpr int kBedIdWidth = 8;
@@ -146,6 +148,21 @@ class BedRunPastEnd : public BadBedRun {
   long fileRecords_;
 };
 
+// The run starts before the first bed record (a damaged pointer): records 1 to 5
+// hold the map title and corners, and a record number below 1 is none. "Bad record
+// number".
+class BedRunBeforeBeds : public BadBedRun {
+ public:
+  BedRunBeforeBeds(float first, float last, std::string bedFileName);
+  // "WELL W-17 HAS BED RECORDS .4 TO 3, BUT THE BEDS OF DEMO.BSF START AT RECORD 6".
+  std::string message(std::string_view wellId) const override;
+
+ private:
+  float first_;
+  float last_;
+  std::string bedFileName_;
+};
+
 // A record number for a message: a whole number in full, anything else as the
 // number-to-text conversion writes it.
 std::string recordText(float record);
@@ -213,8 +230,9 @@ class DataBase {
 
   // Bed records first to last into beds 1 to count, as stored. Returns the count: 0
   // when first is not above 0 (no beds, or a deleted well) or last is below first.
-  // A run that reaches past the end of the bed file raises BedRunPastEnd, one longer
-  // than the arrays BedRunTooLong, before anything is read.
+  // A run that reaches past the end of the bed file raises BedRunPastEnd, one that
+  // starts before the first bed record BedRunBeforeBeds, one longer than the arrays
+  // BedRunTooLong, before anything is read.
   int readBedsPlain(float first, float last, BedArrays& beds);
   // Raises what readBedsPlain would raise for the run into arrays of that capacity.
   void checkBedRun(float first, float last, int capacity);

@@ -70,14 +70,19 @@ WellRecord rewriteWithNewRun(DataBase& db, DataBaseHeader& header, float record,
   return well;
 }
 
-bool writeWellBack(DataBase& db, DataBaseHeader& header, float record, WellRecord& well, int storedCount,
-                   const BedArrays& beds, int count) {
+WellWritten writeWellBack(DataBase& db, DataBaseHeader& header, float record, WellRecord& well, int storedCount,
+                          const BedArrays& beds, int count) {
+  const bool withoutRun = well.firstBedRecord == 0 && !isDeleted(well);
   if (count <= storedCount) {
     db.writeBeds(well.firstBedRecord, count, beds);
-    well.lastBedRecord = well.firstBedRecord + static_cast<float>(count) - 1;
+    if (!(withoutRun && count == 0)) well.lastBedRecord = well.firstBedRecord + static_cast<float>(count) - 1;
     db.writeWell(record, well);
     db.writeHeader(header);
-    return false;
+    return WellWritten::InPlace;
+  }
+  if (withoutRun) {
+    well = rewriteWithNewRun(db, header, record, well, beds, count);
+    return WellWritten::NewRun;
   }
   WellRecord old = well;
   well = appendWellWithBeds(db, header, well, beds, count);
@@ -85,7 +90,7 @@ bool writeWellBack(DataBase& db, DataBaseHeader& header, float record, WellRecor
   old.wellId.clear();
   markDeleted(old);
   db.writeWell(record, old);
-  return true;
+  return WellWritten::Appended;
 }
 
 }  // namespace biolib

@@ -38,12 +38,23 @@ WellRecord appendWellWithBeds(DataBase& db, DataBaseHeader& header, WellRecord w
 WellRecord rewriteWithNewRun(DataBase& db, DataBaseHeader& header, float record, WellRecord well, const BedArrays& beds,
                              int count);
 
+// How writeWellBack stored a well.
+enum class WellWritten {
+  InPlace,   // in its record, its run rewritten from its first record
+  NewRun,    // in its record, pointing at a new run (a well that had no run)
+  Appended,  // as a new record WellCount + 1 with a new run; the old record deleted
+};
+
 // Writes back a well that was edited, read from its record with storedCount beds and
 // now holding count. When it has not grown, its run and record are rewritten in place
-// and the header as it is. When it has grown, it is appended with a new run (as
-// appendWellWithBeds), and then its old record is marked deleted, with a blank
-// identifier and the other fields as edited. Returns true when the well was appended.
-bool writeWellBack(DataBase& db, DataBaseHeader& header, float record, WellRecord& well, int storedCount,
-                   const BedArrays& beds, int count);
+// and the header as it is; a well without a run (pointers 0 and 0) that still has no
+// beds keeps its pointers. A well without a run that gained beds gets a new run in its
+// own record (as rewriteWithNewRun): there is no old run to give up, and a deleted copy
+// of it would be a record without identifier and pointers -0. Any other well that has
+// grown is appended with a new run (as appendWellWithBeds), and then its old record is
+// marked deleted, with a blank identifier and the other fields as edited. The well is
+// given back as written.
+WellWritten writeWellBack(DataBase& db, DataBaseHeader& header, float record, WellRecord& well, int storedCount,
+                          const BedArrays& beds, int count);
 
 }  // namespace biolib

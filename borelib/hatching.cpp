@@ -7,6 +7,7 @@
 
 #include "borelib/clipping.h"
 #include "borelib/device.h"
+#include "platform/graphics_screen.h"
 #include "qvcommon/text_items.h"
 
 namespace borelib {
@@ -115,28 +116,40 @@ void hatchPolygon(platform::Pc& pc, const PlotSettings& plot, std::span<const fl
   } while (lineY <= high);
 }
 
-void hatchByFillType(platform::Pc& pc, const PlotSettings& plot, std::span<const float> x, std::span<const float> y,
-                     float fillType, float angle, float spacing, int colour) {
-  double fill = qvcommon::roundHalfEven(fillType);
-  if (fill != 1 && fill != 2) return;
-  hatchPolygon(pc, plot, x, y, angle, spacing, colour);
-  if (fill == 2) hatchPolygon(pc, plot, x, y, angle + 90, spacing, colour);
-}
-
 void fillPolygonDevice(platform::Pc& pc, std::string_view device, std::span<const float> x, std::span<const float> y,
                        int colour) {
   const std::size_t n = pointCount(x, y);
   auto [low, high] = polygonYRange(y.first(n));
   float lineY = low + 4;
   long line = 0;
+  // On the screen the fill is drawn only where the viewport shows it (with a margin
+  // of two pixels and a device unit, which the rounding to device units cannot
+  // cross): a polygon far larger than the screen would otherwise take millions of
+  // lines, each tens of thousands of pixels long. The lines kept are those the whole
+  // fill would draw there, in the same directions, with the same pixels.
+  float left = -INFINITY, right = INFINITY;
+  if (device == "S" && pc.video.graphicsOn()) {
+    const platform::GraphicsScreen& g = pc.video.picture();
+    const int columns = g.viewportRight() - g.viewportLeft(), rows = g.viewportBottom() - g.viewportTop();
+    const auto [visibleLeft, visibleRight] = std::minmax({g.fromPixelX(-2), g.fromPixelX(columns + 2)});
+    const auto [visibleLow, visibleHigh] = std::minmax({g.fromPixelY(rows + 2), g.fromPixelY(-2)});
+    left = static_cast<float>(visibleLeft - 1);
+    right = static_cast<float>(visibleRight + 1);
+    if (lineY < visibleLow - 1) {
+      const double skipped = std::floor((visibleLow - 1 - lineY) / 8);
+      lineY = static_cast<float>(lineY + 8 * skipped);
+      line = static_cast<long>(std::fmod(skipped, 2));  // the parity sets the direction
+    }
+    high = std::min(high, static_cast<float>(visibleHigh + 1));
+  }
   Intersections xs;
   int count = 0;
   do {
     ++line;
     if (!scanLineIntersections(pc, lineY, x.first(n), y.first(n), xs, count)) return;
     forEachScanPiece(xs, count, line, [&](float xa, float xb) {
-      penMove(pc, device, nint(xa), nint(lineY), colour);
-      penDraw(pc, device, nint(xb), nint(lineY), colour, 0);
+      penMove(pc, device, nint(std::clamp(xa, left, right)), nint(lineY), colour);
+      penDraw(pc, device, nint(std::clamp(xb, left, right)), nint(lineY), colour, 0);
     });
     const float next = lineY + 8;
     if (!(next > lineY)) return;

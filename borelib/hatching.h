@@ -63,12 +63,6 @@ bool fillSpacingDrawn(platform::Pc& pc, const qvcommon::PlotUnits& units, float 
 void hatchPolygon(platform::Pc& pc, const PlotSettings& plot, std::span<const float> x, std::span<const float> y,
                   float angle, float spacing, int colour);
 
-// The hatch of a box by a fill type of the bed identifier table or of a bar: 1 one set
-// of lines at the angle, 2 a second set at the angle + 90 degrees over it, any other
-// number (0 included) none. The fill type is taken to the nearest whole number.
-void hatchByFillType(platform::Pc& pc, const PlotSettings& plot, std::span<const float> x, std::span<const float> y,
-                     float fillType, float angle, float spacing, int colour);
-
 // Fills the polygon (device units) with horizontal lines 8 units apart, solid, not
 // clipped: each piece a move in the colour and a draw.
 void fillPolygonDevice(platform::Pc& pc, std::string_view device, std::span<const float> x, std::span<const float> y,

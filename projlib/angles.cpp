@@ -11,14 +11,27 @@ namespace projlib {
 double dmsToDegrees(DmsSignMemory& memory, platform::PrintSink& messages, std::string& hemisphere, double degrees,
                     double minutes, double seconds) {
   hemisphere = qvcommon::upperCase(hemisphere);
-  if (hemisphere == "N" || hemisphere == "E") {
-    memory.sign = 1;
-  } else if (hemisphere == "S" || hemisphere == "W") {
-    memory.sign = -1;
-  } else {
+  if (!isHemisphereLetter(hemisphere)) {
     messages.line("INVALID CODE ");
+  } else if (hemisphere == "N" || hemisphere == "E") {
+    memory.sign = 1;
+  } else {
+    memory.sign = -1;
   }
   return (std::fabs(degrees) + std::fabs(minutes) / 60 + std::fabs(seconds) / 3600) * memory.sign;
+}
+
+bool isHemisphereLetter(std::string_view letter) {
+  return letter == "N" || letter == "S" || letter == "E" || letter == "W";
+}
+
+DmsAnswer inputDms(platform::Pc& pc, std::string_view prompt, std::string_view emptyLetter) {
+  using qvcommon::ItemKind;
+  static constexpr ItemKind kKinds[] = {ItemKind::Number, ItemKind::Number, ItemKind::Number, ItemKind::String};
+  auto items = qvcommon::inputItems(pc, prompt, kKinds, false);
+  DmsAnswer answer{items[0].number, items[1].number, items[2].number, qvcommon::upperCase(items[3].text)};
+  if (answer.hemisphere.empty()) answer.hemisphere = emptyLetter;
+  return answer;
 }
 
 void readLatLonDms(platform::Pc& pc, DmsSignMemory& memory, int channel, std::string_view fromFile, double& latitude,

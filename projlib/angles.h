@@ -23,6 +23,22 @@ struct DmsSignMemory {
 double dmsToDegrees(DmsSignMemory& memory, platform::PrintSink& messages, std::string& hemisphere, double degrees,
                     double minutes, double seconds);
 
+// An angle group typed as one answer: degrees, minutes and seconds, and the hemisphere
+// letter upper-cased.
+struct DmsAnswer {
+  double degrees = 0;
+  double minutes = 0;
+  double seconds = 0;
+  std::string hemisphere;
+};
+
+// Reads an angle group typed at the cursor after the prompt and "? "; the cursor stays
+// on the line after the answer. An empty letter is taken as emptyLetter.
+DmsAnswer inputDms(platform::Pc& pc, std::string_view prompt, std::string_view emptyLetter);
+
+// Whether dmsToDegrees knows the letter: "N", "S", "E" or "W".
+bool isHemisphereLetter(std::string_view letter);
+
 // A latitude and a longitude as two angle groups, eight items: from the text file
 // open on channel when fromFile is exactly "Y", otherwise typed after the prompt
 // "DD,MM,SS,C,DDD,MM,SS,C: " (no question mark).

@@ -26,12 +26,6 @@ constexpr int kCannotStart = 1;
 constexpr int kTextForeground = 15;
 constexpr int kTextBackground = 1;
 
-void textScreenInEditorColours(EditorState& state) {
-  state.pc.video.setMode(0);
-  state.pc.screen.setColor(kTextForeground, kTextBackground);
-  state.pc.screen.clear();
-}
-
 // The plan view is a picture: a terminal without a display cannot show it.
 void requireGraphicsDisplay(platform::Pc& pc) {
   if (pc.backend().showsGraphics()) return;
@@ -42,6 +36,12 @@ void requireGraphicsDisplay(platform::Pc& pc) {
 }
 
 }  // namespace
+
+void textScreenInEditorColours(EditorState& state) {
+  state.pc.video.setMode(0);
+  state.pc.screen.setColor(kTextForeground, kTextBackground);
+  state.pc.screen.clear();
+}
 
 void editorCheckConfigFiles(EditorState& state) {
   auto& pc = state.pc;

@@ -37,6 +37,9 @@ void readEditorPlotterConfig(EditorState& state);
 
 void showEditorTitleScreen(EditorState& state);
 
+// The text mode in the editor's colours, bright white on blue, cleared.
+void textScreenInEditorColours(EditorState& state);
+
 // The F9 pause of the long drawing loops: waits for a key; Q sets the abort flag, any
 // other key clears it.
 void pauseOnF9(EditorState& state);

@@ -3,9 +3,9 @@
 // anew at the end of the bed file, and its record and the header are rewritten.
 #include <optional>
 
+#include "biolib/bed_variables.h"
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
-#include "qvbore/bed_variables.h"
 #include "qvbore/option_data_base.h"
 #include "qvbore/options.h"
 #include "qvcommon/bed_list.h"
@@ -71,7 +71,7 @@ int enterBeds(SharedState& state, int count, float variableCount) {
     auto k = static_cast<std::size_t>(count);
     ++count;
     beds.bedValues[k].fill(0.0f);
-    if (variableCount != 0) askBedVariables(pc, variablesAsked(variableCount), beds.bedValues[k], true);
+    if (variableCount != 0) biolib::askBedVariables(pc, variablesAsked(variableCount), beds.bedValues[k], true);
     beds.bedIds[k] = bedId;
     beds.bedTops[k] = top;
     beds.bedBottoms[k] = bottom;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "biolib/data_base.h"
+
 namespace qvtest {
 
 static_assert(std::endian::native == std::endian::little, "the fixtures copy host numbers as stored bytes");
@@ -41,6 +43,23 @@ class RecordBytes {
   }
   std::vector<std::uint8_t> bytes_;
 };
+
+// The 52 bytes of a well record, laid out field by field: the identifier padded to 12,
+// top elevation, total depth, first and last bed record, latitude and longitude
+// (doubles), bearing, plunge.
+inline std::vector<std::uint8_t> wellRecordBytes(const biolib::WellRecord& w) {
+  return RecordBytes()
+      .text(w.wellId, 12)
+      .single(w.topElevation)
+      .single(w.totalDepth)
+      .single(w.firstBedRecord)
+      .single(w.lastBedRecord)
+      .dbl(w.latitude)
+      .dbl(w.longitude)
+      .single(w.bearing)
+      .single(w.plunge)
+      .get();
+}
 
 // Bytes from..to (counted from 1, both included) of record k of a file of length-byte records.
 inline std::vector<std::uint8_t> recordBytes(const std::vector<std::uint8_t>& file, int length, int record, int from,

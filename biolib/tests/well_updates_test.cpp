@@ -20,6 +20,7 @@ using biolib::BedArrays;
 using biolib::DataBase;
 using biolib::DataBaseHeader;
 using biolib::WellRecord;
+using biolib::WellWritten;
 using qvtest::fileBytes;
 using qvtest::fillBeds;
 using qvtest::newWell;
@@ -166,7 +167,7 @@ TEST_F(WellUpdates, AnEditedWellIsWrittenInPlaceUnlessItGrew) {
   // One bed fewer: in place, the run shortened, nothing appended.
   WellRecord keep = db_.readWell(2);
   keep.topElevation = 321;
-  EXPECT_FALSE(biolib::writeWellBack(db_, header_, 2, keep, 3, beds_, 2));
+  EXPECT_EQ(biolib::writeWellBack(db_, header_, 2, keep, 3, beds_, 2), biolib::WellWritten::InPlace);
   EXPECT_EQ(keep.firstBedRecord, 6.0f);
   EXPECT_EQ(keep.lastBedRecord, 7.0f);
   EXPECT_EQ(header_.wellCount, 2.0f);
@@ -175,7 +176,7 @@ TEST_F(WellUpdates, AnEditedWellIsWrittenInPlaceUnlessItGrew) {
   WellRecord grow = db_.readWell(3);
   grow.latitude = 41.5;
   fillBeds(beds_, 4, "G");
-  EXPECT_TRUE(biolib::writeWellBack(db_, header_, 3, grow, 3, beds_, 4));
+  EXPECT_EQ(biolib::writeWellBack(db_, header_, 3, grow, 3, beds_, 4), biolib::WellWritten::Appended);
   EXPECT_EQ(grow.firstBedRecord, 12.0f);
   EXPECT_EQ(grow.lastBedRecord, 15.0f);
   EXPECT_EQ(header_.wellCount, 3.0f);
@@ -201,6 +202,43 @@ TEST_F(WellUpdates, AnEditedWellIsWrittenInPlaceUnlessItGrew) {
   DataBaseHeader h = db_.readHeader();
   EXPECT_EQ(h.wellCount, 3.0f);
   EXPECT_EQ(h.lastBedRecord, 15.0f);
+}
+
+// A well without a run (a digitized well, pointers 0 and 0) has no old run to give up.
+TEST_F(WellUpdates, AWellWithoutARunIsWrittenInItsOwnRecord) {
+  biolib::appendWell(db_, header_, newWell("OTHER"));
+  biolib::appendWell(db_, header_, newWell("DIGITIZED"));
+  struct Case {
+    const char* name;
+    int count;
+    WellWritten how;
+    float first;
+    float last;
+  };
+  const Case cases[] = {
+      // Still without beds: the pointers stay 0 and 0, not 0 and -1.
+      {"no beds", 0, WellWritten::InPlace, 0, 0},
+      // With beds: a new run after the last bed, in the well's own record; no record
+      // is appended and none is left behind without an identifier.
+      {"two beds", 2, WellWritten::NewRun, 6, 7},
+  };
+  for (const auto& c : cases) {
+    WellRecord w = db_.readWell(3);
+    w.topElevation = 77;
+    fillBeds(beds_, c.count, "D");
+    EXPECT_EQ(biolib::writeWellBack(db_, header_, 3, w, 0, beds_, c.count), c.how) << c.name;
+    WellRecord back = db_.readWell(3);
+    EXPECT_EQ(back.wellId, "DIGITIZED   ") << c.name;
+    EXPECT_EQ(back.topElevation, 77.0f) << c.name;
+    EXPECT_EQ(back.firstBedRecord, c.first) << c.name;
+    EXPECT_EQ(back.lastBedRecord, c.last) << c.name;
+    EXPECT_FALSE(std::signbit(back.lastBedRecord)) << c.name;
+    EXPECT_EQ(db_.readWell(2).wellId, "OTHER       ") << c.name;
+    DataBaseHeader h = db_.readHeader();
+    EXPECT_EQ(h.wellCount, 2.0f) << c.name;
+    EXPECT_EQ(h.lastBedRecord, std::fmax(5.0f, c.last)) << c.name;
+  }
+  EXPECT_EQ(db_.indexRecords(), 3);
 }
 
 // The utility reads one data base on channels 2 and 3 and writes another on 4 and 5;

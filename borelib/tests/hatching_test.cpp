@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "borelib/hatching.h"
@@ -168,6 +170,51 @@ TEST(ScanLineIntersections, CountEachEdgeFromItsStartToItsEnd) {
   ASSERT_TRUE(scanLineIntersections(*pc, 1, back.x, back.y, xs, count));
   ASSERT_EQ(count, 100);
   EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
+}
+
+TEST(FillPolygonDevice, OnTheScreenDrawsOnlyWhatTheViewportShows) {
+  // A window of 7620 by 5715 plotter units on a viewport of 601 by 451 pixels, and
+  // polygons far larger than it: the lines of the fill above and below the screen are
+  // not tried, and those on it are drawn across the viewport only, with the pixels and
+  // in the directions of the whole fill.
+  auto picture = [](const Polygon& p) {
+    auto pc = platform::makeScriptedPc("");
+    pc->video.setMode(12);
+    pc->video.picture().setViewport(10, 10, 610, 460);
+    pc->video.picture().setWindow(-3810, -2857.5, 3810, 2857.5);
+    const auto& g = pc->video.picture();
+    const std::uint64_t before = g.version();
+    fillPolygonDevice(*pc, "S", p.x, p.y, 15);
+    // The picture, then the number of drawing operations: two a line tried.
+    std::vector<std::uint64_t> pixels;
+    for (int y = 0; y < g.height(); ++y)
+      for (int x = 0; x < g.width(); ++x) pixels.push_back(g.pixel(x, y));
+    pixels.push_back(g.version() - before);
+    return pixels;
+  };
+  // Twelve million units below and above the screen, 3 million lines; the same fill
+  // begun 1.5 million lines later and ended just above the screen; one far beyond
+  // every edge, beyond 32 bits even, and one whose right edge is on the screen.
+  const Polygon tall{{-1000, 1000, 1000, -1000, -1000}, {-12e6f, -12e6f, 12e6f, 12e6f, -12e6f}};
+  const Polygon cut{{-1000, 1000, 1000, -1000, -1000}, {-4000, -4000, 4000, 4000, -4000}};
+  const Polygon wide{{-3e9f, 3e9f, 3e9f, -3e9f, -3e9f}, {-3e9f, -3e9f, 3e9f, 3e9f, -3e9f}};
+  const Polygon edge{{-12e6f, 1000, 1000, -12e6f, -12e6f}, {-4000, -4000, 4000, 4000, -4000}};
+  const Polygon cutEdge{{-4000, 1000, 1000, -4000, -4000}, {-4000, -4000, 4000, 4000, -4000}};
+  ASSERT_EQ(std::fmod(-4000.0 - -12e6, 16), 0);
+  std::vector<std::uint64_t> seen = picture(tall);
+  EXPECT_EQ(seen, picture(cut));
+  EXPECT_LT(seen.back(), 2000u);
+  // Every row of the viewport is filled in the middle of the screen, nothing above or
+  // below it.
+  for (int y = 0; y < 480; ++y)
+    EXPECT_EQ(seen[static_cast<std::size_t>(y * 640 + 310)], y >= 10 && y <= 460 ? 15u : 0u) << y;
+  // The whole viewport filled, and nothing else; then lines cut at the screen's edge.
+  std::vector<std::uint64_t> all = picture(wide);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      ASSERT_EQ(all[static_cast<std::size_t>(y * 640 + x)], x >= 10 && x <= 610 && y >= 10 && y <= 460 ? 15u : 0u)
+          << x << "," << y;
+  EXPECT_EQ(picture(edge), picture(cutEdge));
 }
 
 }  // namespace

@@ -70,5 +70,22 @@ TEST(Snapshots, SavedWhenTheProgramWaitsAndThePictureChanged) {
   fs::remove_all(dir);
 }
 
+TEST(Snapshots, AFolderThatIsNotThereYetIsMade) {
+  char dirTemplate[] = "/tmp/snapXXXXXX";
+  fs::path top = mkdtemp(dirTemplate);
+  fs::path dir = top / "new" / "shots";
+  Pc pc(
+      [&](TextScreen& s) -> std::unique_ptr<Backend> {
+        return std::make_unique<ScriptedBackend>(
+            s, std::string("ab"), [](const std::string&) {}, dir.string());
+      },
+      makeVirtualClock(), Environment{}, "|cat >/dev/null");
+  pc.video.setMode(9);
+  pc.video.picture().pset(1, 1, 4);
+  pc.keyboard.wait();
+  EXPECT_TRUE(fs::exists(dir / "screen-0001.png"));
+  fs::remove_all(top);
+}
+
 }  // namespace
 }  // namespace platform

@@ -12,24 +12,11 @@ namespace {
 
 using qvcommon::TextItems;
 
-constexpr float kUnitsPerInch = 1016;
-// A label size in plotter units is a 16-bit number, as every HP-GL coordinate.
-constexpr float kMaxLabelUnits = 32767;
 constexpr int kDatumLine = 11;
 
-void line(TextItems& items, int number) { items.entry("LINE " + std::to_string(number)); }
+void line(TextItems& items, int number) { controlLine(items, number); }
 
 int wholeNumber(TextItems& items, std::string_view what) { return items.integer(-32768, 32767, what); }
-
-// Reads the items of channel 1 with read; a damaged file is named in its refusal.
-std::optional<std::string> readChannel(SharedState& state, const std::string& fileName,
-                                       const std::function<std::optional<std::string>(TextItems&)>& read) {
-  std::optional<std::string> refusal;
-  std::optional<std::string> trouble = qvcommon::readTextItems(state.pc.files.input(kPlanControlChannel),
-                                                               [&](TextItems& items) { refusal = read(items); });
-  if (trouble) return "FILE " + fileName + ": " + *trouble;
-  return refusal;
-}
 
 // The text followed, from the next print zone on, by the number as it is printed.
 std::string withNumberInNextZone(std::string text, int number) {
@@ -66,7 +53,7 @@ void readDatum(SharedState& state, TextItems& items) {
 
 std::optional<std::string> readPlanMap(SharedState& state, const std::string& fileName, bool onScreen,
                                        PlanControl& control, const PlanWarning& warn) {
-  return readChannel(state, fileName, [&](TextItems& items) -> std::optional<std::string> {
+  return readControlItems(state, fileName, [&](TextItems& items) -> std::optional<std::string> {
     line(items, 1);
     control.postingOption = wholeNumber(items, "A POSTING OPTION");
     for (int corner = 0; corner < 4; ++corner) {
@@ -88,18 +75,9 @@ std::optional<std::string> readPlanMap(SharedState& state, const std::string& fi
     control.penVelocity = items.single();
     control.penForce = items.single();
     line(items, 10);
-    float width = items.single();
-    float height = items.single();
-    if (!(width > 0) || !(height > 0)) {
-      warn("LABELING ERROR WDH OR HGH <= ZERO USING WDH=0.1 HGH=0.15");
-      width = 0.1f;
-      height = 0.15f;
-    }
-    float widthUnits = width * kUnitsPerInch;
-    float heightUnits = height * kUnitsPerInch;
-    if (widthUnits > kMaxLabelUnits || heightUnits > kMaxLabelUnits) items.problem("HAS A LABEL SIZE ABOVE 32 INCHES");
-    control.labelWidthUnits = qvcommon::toLongInteger(widthUnits);
-    control.labelHeightUnits = qvcommon::toLongInteger(heightUnits);
+    LabelSize label = readLabelSize(items, "LABELING ERROR WDH OR HGH <= ZERO USING WDH=0.1 HGH=0.15", warn);
+    control.labelWidthUnits = label.widthUnits;
+    control.labelHeightUnits = label.heightUnits;
     return std::nullopt;
   });
 }
@@ -107,7 +85,7 @@ std::optional<std::string> readPlanMap(SharedState& state, const std::string& fi
 std::optional<std::string> readPlanPosting(SharedState& state, const std::string& fileName, PlanControl& control,
                                            const PlanWarning& warn) {
   platform::ChannelCloser closer(state.pc.files, kPlanControlChannel);
-  return readChannel(state, fileName, [&](TextItems& items) -> std::optional<std::string> {
+  return readControlItems(state, fileName, [&](TextItems& items) -> std::optional<std::string> {
     int row = kDatumLine;
     line(items, row);
     readDatum(state, items);

@@ -5,9 +5,9 @@
 
 #include "borelib/clipping.h"
 #include "borelib/device.h"
-#include "borelib/hatching.h"
 #include "borelib/stroke_font.h"
 #include "borelib/symbols.h"
+#include "qvbore/plots/section_column.h"
 #include "qvcommon/number_format.h"
 #include "qvcommon/text_items.h"
 
@@ -172,17 +172,9 @@ bool drawPosting(SharedState& state, const PlanControl& control, std::int32_t x,
 }
 
 void drawSliceBox(SharedState& state, const PlanControl& control, float x, float y, const qvcommon::BedIdEntry& entry) {
-  platform::Pc& pc = state.pc;
-  borelib::PlotSettings& plot = state.plot;
   float half = control.sliceBoxSize / 2;
-  std::array<float, 5> ringX{x - half, x + half, x + half, x - half, x - half};
-  std::array<float, 5> ringY{y + half, y + half, y - half, y - half, y + half};
-  int colour = borelib::selectPen(pc, plot.device, qvcommon::toLongInteger(entry.pen));
-  plot.screenLineStyle =
-      borelib::selectLineType(pc, plot.device, qvcommon::toLongInteger(entry.lineType), state.lineTypes);
-  borelib::hatchByFillType(pc, plot, ringX, ringY, entry.fillType, entry.hatchAngle, entry.hatchSpacing, colour);
-  plot.screenLineStyle = borelib::selectLineType(pc, plot.device, 0, state.lineTypes);
-  borelib::drawClippedPolyline(pc, plot, ringX, ringY, colour);
+  // From the top left corner clockwise, as a column's box.
+  drawBedRing(state, PlotRing::path(x - half, x + half, y + half, y - half), entry);
 }
 
 }  // namespace qvbore

@@ -83,10 +83,10 @@ MapPlace projectOffsetPoint(const PlanMap& map, double xFeet, double yFeet, floa
 bool drawPosting(SharedState& state, const PlanControl& control, std::int32_t x, std::int32_t y, const Posting& posting,
                  int row, int colour);
 
-// The slice box of option 11 about the point (plot inches of the map), in the pen
-// and line type of the unit's entry, hatched by its fill type (1 one set of lines, 2
-// a second set at the angle + 90, any other none) and outlined solid. Leaves line type
-// 0 selected.
+// The slice box of option 11 about the point (plot inches of the map), drawn as the
+// boxes of a section column are: in the line type and pen of the unit's entry, hatched
+// by its fill type (1 one set of lines, 2 a second set at the angle + 90, any other
+// none) and outlined solid, clipped to the map window. Leaves line type 0 selected.
 void drawSliceBox(SharedState& state, const PlanControl& control, float x, float y, const qvcommon::BedIdEntry& entry);
 
 }  // namespace qvbore

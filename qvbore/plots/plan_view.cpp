@@ -19,6 +19,7 @@
 #include "qvbore/plots/plan_posting.h"
 #include "qvbore/plots/plan_xyz.h"
 #include "qvbore/plots/plot_device.h"
+#include "qvbore/plots/section_control.h"
 #include "qvbore/projection_file.h"
 #include "qvcommon/checked_items.h"
 #include "qvcommon/console.h"
@@ -70,7 +71,8 @@ class PlanView {
     borelib::selectFont(pc_, state_.qvDir, currentFont, wantedFont, state_.font, state_.errorFlag,
                         session_->messageRow());
 
-    std::string name = openPlotControlFile(state_, "ENTER PLOT CONTROL FILENAME: ");
+    std::string name = openSectionControlFile(
+        state_, [this] { return qvcommon::inputString(pc_, 0, 0, "ENTER PLOT CONTROL FILENAME: ", "", true); });
     PlanWarning warn = [this](const std::string& line) { session_->say(line); };
     if (!refuseIf(readPlanMap(state_, name, borelib::isScreen(state_.plot.device), control_, warn))) return true;
     switch (makePlanMap(state_, control_, map_)) {

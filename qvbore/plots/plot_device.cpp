@@ -163,21 +163,6 @@ std::string askPlotDevice(SharedState& state, std::string_view prompt, std::span
   }
 }
 
-std::string openPlotControlFile(SharedState& state, std::string_view prompt) {
-  platform::Pc& pc = state.pc;
-  for (;;) {
-    std::string name = qvcommon::inputString(pc, 0, 0, prompt, "", true);
-    qvcommon::guarded(
-        state.errorFlag, [&] { pc.files.open(qvcommon::kControlChannel, name, platform::FileMode::Input); },
-        [&](int) {
-          pc.screen.line("AN ERROR HAS OCCURRED IN OPEN OF PLOT CONTROL FILE " + name);
-          pc.screen.line("RETURNING TO ALLOW RE-ENTRY.");
-          return 1;
-        });
-    if (state.errorFlag == 0) return name;
-  }
-}
-
 PlotSession::PlotSession(SharedState& state) : state_(state) {}
 
 PlotSession::~PlotSession() { release(); }

@@ -36,12 +36,6 @@ inline constexpr std::string_view kSectionDevices[] = {"S", "P", "D"};
 // answer is the first of them.
 std::string askPlotDevice(SharedState& state, std::string_view prompt, std::span<const std::string_view> answers);
 
-// Asks with the prompt for a control file until one opens on channel 1: a name that
-// cannot be opened is told ("AN ERROR HAS OCCURRED IN OPEN OF PLOT CONTROL FILE " and
-// the name, "RETURNING TO ALLOW RE-ENTRY.") and asked again; there is no way back.
-// Returns the name.
-std::string openPlotControlFile(SharedState& state, std::string_view prompt);
-
 class PlotSession {
  public:
   explicit PlotSession(SharedState& state);

@@ -23,14 +23,6 @@ constexpr float kLegendTextGap = 0.1f;
 constexpr float kIdentifierRise = 0.1f;
 constexpr float kIdentifierShift = 0.05f;
 
-// A closed ring of four corners, the first repeated: from (x1, y1) across to x2, over
-// to y2, back to x1 and to the start.
-struct Ring {
-  std::array<float, 5> x{};
-  std::array<float, 5> y{};
-  static Ring path(float x1, float x2, float y1, float y2) { return {{x1, x2, x2, x1, x1}, {y1, y1, y2, y2, y1}}; }
-};
-
 // The turn of a column about the top of its hole: a positive tilt turns it clockwise,
 // its lower end to the left.
 struct Turn {
@@ -43,21 +35,33 @@ struct Turn {
     x = centreX + cosine * dx + sine * dy;
     y = centreY + cosine * dy - sine * dx;
   }
-  Ring apply(Ring ring) const {
+  PlotRing apply(PlotRing ring) const {
     for (std::size_t i = 0; i < ring.x.size(); ++i) apply(ring.x[i], ring.y[i]);
     return ring;
   }
 };
 
+// A fill type of the bed table or the bar attributes, whatever number it holds.
+double fillType(float value) { return qvcommon::roundHalfEven(value); }
+
+// The hatch of a box by its fill type: 1 one set of lines, 2 two crossing sets, any
+// other none.
+void hatchByFill(platform::Pc& pc, const borelib::PlotSettings& plot, const PlotRing& ring, double fill, float angle,
+                 float spacing, int colour) {
+  if (fill != 1 && fill != 2) return;
+  borelib::hatchPolygon(pc, plot, ring.x, ring.y, angle, spacing, colour);
+  if (fill == 2) borelib::hatchPolygon(pc, plot, ring.x, ring.y, angle + 90, spacing, colour);
+}
+
 // A box in a pen and line type, hatched, then outlined solid in the same pen.
-void drawBox(SharedState& state, borelib::PlotSettings& plot, const Ring& ring, int pen, int lineType, float fill,
+void drawBox(SharedState& state, borelib::PlotSettings& plot, const PlotRing& ring, int pen, int lineType, double fill,
              float angle, float spacing, bool penFirst) {
   platform::Pc& pc = state.pc;
   int colour = 0;
   if (penFirst) colour = borelib::selectPen(pc, plot.device, pen);
   plot.screenLineStyle = borelib::selectLineType(pc, plot.device, lineType, state.lineTypes);
   if (!penFirst) colour = borelib::selectPen(pc, plot.device, pen);
-  borelib::hatchByFillType(pc, plot, ring.x, ring.y, fill, angle, spacing, colour);
+  hatchByFill(pc, plot, ring, fill, angle, spacing, colour);
   plot.screenLineStyle = borelib::selectLineType(pc, plot.device, 0, state.lineTypes);
   borelib::drawClippedPolyline(pc, plot, ring.x, ring.y, colour);
 }
@@ -83,10 +87,10 @@ struct HoleGeometry {
   float stretch = 1;
 };
 
-HoleGeometry holeGeometry(const SectionSettings& s, const biolib::WellRecord& well) {
+HoleGeometry holeGeometry(const SectionSettings& s, const biolib::WellRecord& well, bool followsHole) {
   HoleGeometry hole;
   float apparent = kRightAngle;
-  if (s.sectionType == 1 || s.sectionType == 2) {
+  if (followsHole) {
     // The angle between the hole's bearing and the section's direction.
     float ang = std::fabs(bearingInCircle(well.bearing) * kRadiansPerDegree - s.sectionAzimuth);
     float plunge = well.plunge * kRadiansPerDegree;
@@ -103,12 +107,15 @@ HoleGeometry holeGeometry(const SectionSettings& s, const biolib::WellRecord& we
   return hole;
 }
 
-void drawTraces(SharedState& state, const Turn& turn, float x0, int count, int variableCount, float angleShift) {
+// The traces of the beds, or their bars; drawn(e) is the elevation e as the column
+// draws it.
+template <class Drawn>
+void drawTraces(SharedState& state, const biolib::BedArrays& beds, const Drawn& drawn, const Turn& turn, float x0,
+                int count, int variableCount, float angleShift) {
   platform::Pc& pc = state.pc;
   borelib::PlotSettings& plot = state.plot;
   const SectionSettings& s = state.section;
   const NumericTraceTable& t = s.traces;
-  const auto& beds = state.bedArrays;
   auto yOf = [&](float elevation) { return (elevation - s.endElevation) / s.verticalScale; };
   for (std::size_t k = 0; k < static_cast<std::size_t>(variableCount); ++k) {
     if (t.traceScale[k] == 0) continue;
@@ -118,7 +125,7 @@ void drawTraces(SharedState& state, const Turn& turn, float x0, int count, int v
       plot.screenLineStyle = borelib::selectLineType(pc, plot.device, t.traceLineType[k], state.lineTypes);
       // Each value at its bed's bottom, not clipped.
       for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        float x = x0 + value(i), y = yOf(beds.bedBottoms[i]);
+        float x = x0 + value(i), y = yOf(drawn(beds.bedBottoms[i]));
         turn.apply(x, y);
         std::int32_t dx = qvcommon::toPlotUnits(plot.units, x, plot.placement.origin.x);
         std::int32_t dy = qvcommon::toPlotUnits(plot.units, y + s.yOffset, plot.placement.origin.y);
@@ -133,10 +140,10 @@ void drawTraces(SharedState& state, const Turn& turn, float x0, int count, int v
       int lineType = qvcommon::toInteger(bar[NumericTraceTable::kBarLineType]);
       float angle = bar[NumericTraceTable::kBarAngle] - angleShift;
       for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        float yt = yOf(beds.bedTops[i]), yb = yOf(beds.bedBottoms[i]);
+        float yt = yOf(drawn(beds.bedTops[i])), yb = yOf(drawn(beds.bedBottoms[i]));
         float xv = x0 + value(i);
-        Ring ring = Ring::path(x0, xv, yt, yb);
-        drawBox(state, plot, turn.apply(ring), pen, lineType, bar[NumericTraceTable::kBarFillType], angle,
+        PlotRing ring = PlotRing::path(x0, xv, yt, yb);
+        drawBox(state, plot, turn.apply(ring), pen, lineType, fillType(bar[NumericTraceTable::kBarFillType]), angle,
                 bar[NumericTraceTable::kBarSpacing], true);
       }
     }
@@ -146,21 +153,26 @@ void drawTraces(SharedState& state, const Turn& turn, float x0, int count, int v
 }  // namespace
 
 ColumnOutcome drawSectionColumn(SharedState& state, biolib::DataBase& db, biolib::WellRecord& well, int variableCount) {
+  const SectionSettings& s = state.section;
+  const ColumnStyle style{s.sectionType == 1 || s.sectionType == 2, s.numericFlag == "Y"};
+  float shift = 0;
+  int count = db.readBeds(well.firstBedRecord, well.lastBedRecord, state.bedArrays, style.followsHole, true,
+                          well.plunge, well.topElevation, shift, state.datum());
+  return drawColumnOfBeds(state, well, state.bedArrays, count, style, variableCount);
+}
+
+ColumnOutcome drawColumnOfBeds(SharedState& state, const biolib::WellRecord& well, const biolib::BedArrays& beds,
+                               int count, ColumnStyle style, int variableCount) {
   platform::Pc& pc = state.pc;
   borelib::PlotSettings& plot = state.plot;
   const SectionSettings& s = state.section;
-  auto& beds = state.bedArrays;
   auto solid = [&] { plot.screenLineStyle = borelib::selectLineType(pc, plot.device, 0, state.lineTypes); };
 
-  const bool tilted = s.sectionType == 1 || s.sectionType == 2;
-  float shift = 0;
-  int count = db.readBeds(well.firstBedRecord, well.lastBedRecord, beds, tilted, true, well.plunge, well.topElevation,
-                          shift, state.datum());
   if (count == 0 || well.totalDepth == 0) {
     solid();
     return ColumnOutcome::Empty;
   }
-  HoleGeometry hole = holeGeometry(s, well);
+  HoleGeometry hole = holeGeometry(s, well, style.followsHole);
   // A level hole has no length on the plot to stretch to.
   if (!(hole.stretch > 0) || !std::isfinite(hole.verticalDepth / hole.stretch)) {
     solid();
@@ -168,10 +180,9 @@ ColumnOutcome drawSectionColumn(SharedState& state, biolib::DataBase& db, biolib
   }
 
   const float top = well.topElevation;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-    beds.bedTops[i] = top - (top - beds.bedTops[i]) / hole.stretch;
-    beds.bedBottoms[i] = top - (top - beds.bedBottoms[i]) / hole.stretch;
-  }
+  // Every bed top and bottom is drawn stretched along the hole, so that the column
+  // turned by the tilt ends at the true elevations.
+  auto drawn = [&](float e) { return top - (top - e) / hole.stretch; };
   auto yOf = [&](float elevation) { return (elevation - s.endElevation) / s.verticalScale; };
   const float cx = s.columnX, hw = s.halfColumnWidth;
   const float y0 = yOf(top);
@@ -180,7 +191,7 @@ ColumnOutcome drawSectionColumn(SharedState& state, biolib::DataBase& db, biolib
   int frameColour = borelib::selectPen(pc, plot.device, s.framePen(plot.device));
   solid();
   float yEnd = (top - hole.verticalDepth / hole.stretch - s.endElevation) / s.verticalScale;
-  Ring outline = turn.apply(Ring::path(cx - hw, cx + hw, y0, yEnd));
+  PlotRing outline = turn.apply(PlotRing::path(cx - hw, cx + hw, y0, yEnd));
   borelib::drawClippedPolyline(pc, plot, outline.x, outline.y, frameColour);
 
   // The identifier stands upright above the top of the hole, whatever the tilt.
@@ -195,17 +206,21 @@ ColumnOutcome drawSectionColumn(SharedState& state, biolib::DataBase& db, biolib
     const qvcommon::BedIdEntry* entry = tableEntry(state.bedIds, beds.bedIds[static_cast<std::size_t>(i)]);
     if (entry) {
       while (j + 1 < count && beds.bedIds[static_cast<std::size_t>(j + 1)] == entry->id) ++j;
-      Ring ring = Ring::path(cx - hw, cx + hw, yOf(beds.bedBottoms[static_cast<std::size_t>(j)]),
-                             yOf(beds.bedTops[static_cast<std::size_t>(i)]));
-      drawBox(state, plot, turn.apply(ring), qvcommon::toInteger(entry->pen), qvcommon::toInteger(entry->lineType),
-              entry->fillType, entry->hatchAngle - angleShift, entry->hatchSpacing, false);
+      PlotRing ring = PlotRing::path(cx - hw, cx + hw, yOf(drawn(beds.bedBottoms[static_cast<std::size_t>(j)])),
+                                     yOf(drawn(beds.bedTops[static_cast<std::size_t>(i)])));
+      drawBedRing(state, turn.apply(ring), *entry, angleShift);
     }
     i = j + 1;
   }
 
-  if (s.numericFlag == "Y") drawTraces(state, turn, cx + hw, count, variableCount, angleShift);
+  if (style.traces) drawTraces(state, beds, drawn, turn, cx + hw, count, variableCount, angleShift);
   solid();
   return ColumnOutcome::Drawn;
+}
+
+void drawBedRing(SharedState& state, const PlotRing& ring, const qvcommon::BedIdEntry& entry, float angleShift) {
+  drawBox(state, state.plot, ring, qvcommon::toInteger(entry.pen), qvcommon::toInteger(entry.lineType),
+          fillType(entry.fillType), entry.hatchAngle - angleShift, entry.hatchSpacing, false);
 }
 
 void drawSectionLegend(SharedState& state) {
@@ -232,9 +247,9 @@ void drawSectionLegend(SharedState& state) {
   }
   y = s.legendY;
   for (const auto& entry : entries) {
-    Ring ring = Ring::path(s.legendX, s.legendX + s.columnWidth, y, y - kLegendBox);
-    drawBox(state, legend, ring, qvcommon::toInteger(entry.pen), qvcommon::toInteger(entry.lineType), entry.fillType,
-            entry.hatchAngle, entry.hatchSpacing, true);
+    PlotRing ring = PlotRing::path(s.legendX, s.legendX + s.columnWidth, y, y - kLegendBox);
+    drawBox(state, legend, ring, qvcommon::toInteger(entry.pen), qvcommon::toInteger(entry.lineType),
+            fillType(entry.fillType), entry.hatchAngle, entry.hatchSpacing, true);
     y = y - kLegendRow;
   }
   borelib::selectPen(pc, legend.device, 1);

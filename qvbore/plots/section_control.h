@@ -29,6 +29,7 @@
 // check (the texts of the checks are the users'), a file that ends before its items or
 // holds text where a number belongs (the file named).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,13 @@ struct SectionControl {
 
 enum class SectionView { Standard, Special };
 
+// Asks for a control file with ask, which puts the view's questions and returns the
+// name typed, until a file of that name opens on channel 1; after a name that cannot
+// be opened "AN ERROR HAS OCCURRED IN OPEN OF PLOT CONTROL FILE " and the name, and
+// "RETURNING TO ALLOW RE-ENTRY.", and the questions again (there is no way back).
+// Returns the name.
+std::string openSectionControlFile(SharedState& state, const std::function<std::string()>& ask);
+
 // Reads the control file open on channel 1 (fileName names it in the messages) as the
 // view reads it, and closes the channel. Rows 1 to 9 go into state.section, the datum
 // settings of state and control, with their checks, in order:
@@ -87,6 +95,26 @@ std::optional<std::string> readSectionControl(SharedState& state, const std::str
 // into state.section (its kind and trace table) and closes the channel. A file that
 // cannot be used leaves them as they were; the message is returned.
 std::optional<std::string> readNumericTraceFile(SharedState& state, const std::string& fileName, int variableCount);
+
+// What the control files of the plots share (the plan view's reads the same way):
+// the line being read named for the messages ("LINE 6 HOLDS TEXT WHERE A NUMBER
+// BELONGS"); read run on the items of the file open on channel 1, a file that ends
+// early or holds text where a number belongs refused with its name ("FILE C.SEC: ..."),
+// otherwise the refusal that read returns, if any; the label size, in inches and in
+// plotter units: a width or height of 0 or less is warned of (warning) and both become
+// 0.1 and 0.15 inch, one beyond 32 inches refuses the file.
+using ControlItemsRead = std::function<std::optional<std::string>(qvcommon::TextItems&)>;
+void controlLine(qvcommon::TextItems& items, int number);
+std::optional<std::string> readControlItems(SharedState& state, const std::string& fileName,
+                                            const ControlItemsRead& read);
+struct LabelSize {
+  float width = 0;
+  float height = 0;
+  int widthUnits = 0;
+  int heightUnits = 0;
+};
+LabelSize readLabelSize(qvcommon::TextItems& items, const std::string& warning,
+                        const std::function<void(const std::string&)>& warn);
 
 // A point of a control file: the angle groups (degrees, minutes, seconds, hemisphere
 // letter) of its latitude and then of its longitude, in decimal degrees.

@@ -95,6 +95,8 @@ std::vector<std::string> readSectionWellList(platform::Pc& pc, int channel, cons
   if (tooMany) return {"TOO MANY WELLS IN SECTION - LIMIT 100"};
   // Without its closing line the list gives no section length to draw to.
   if (!closed) return {"FILE " + fileName + ": NO CLOSING LINE WITH THE SECTION LENGTH"};
+  // A section without length has nothing to draw the wells along.
+  if (!(read.sectionLength > 0)) return {"FILE " + fileName + ": THE SECTION LENGTH IS 0 OR LESS"};
   sortSectionWells(read.entries);
   list = std::move(read);
   return {};

@@ -46,7 +46,8 @@ struct SectionWellList {
 // entries are then sorted by distance. Returns the lines that refuse the file: it
 // cannot be opened ("AN ERROR HAS OCCURRED OPENING FILE CONTAINING", "LIST OF OF WELL
 // IDENTIFICATIONS - TERMINATING PLOT"), it holds more than 100 wells ("TOO MANY WELLS
-// IN SECTION - LIMIT 100"), it has no closing line, or it is damaged.
+// IN SECTION - LIMIT 100"), it has no closing line, its section length is 0 or less,
+// or it is damaged.
 std::vector<std::string> readSectionWellList(platform::Pc& pc, int channel, const std::string& fileName,
                                              SectionWellList& list);
 

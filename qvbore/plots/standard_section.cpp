@@ -8,82 +8,37 @@
 
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
-#include "borelib/device.h"
-#include "borelib/font_selection.h"
-#include "platform/error.h"
-#include "qvbore/option_data_base.h"
 #include "qvbore/options.h"
-#include "qvbore/plots/plot_device.h"
 #include "qvbore/plots/section_column.h"
 #include "qvbore/plots/section_control.h"
 #include "qvbore/plots/section_frame.h"
 #include "qvbore/plots/section_geometry.h"
+#include "qvbore/plots/section_plot.h"
 #include "qvbore/plots/section_well_list.h"
 #include "qvbore/projection_file.h"
 #include "qvcommon/checked_items.h"
 #include "qvcommon/console.h"
-#include "qvcommon/failure_report.h"
 
 namespace qvbore {
 namespace {
 
 std::string trimmed(const std::string& id) { return qvcommon::trimBlanks(id); }
 
-class StandardSection {
+class StandardSection : public SectionPlot {
  public:
-  StandardSection(SharedState& state, const std::string& dataBaseName)
-      : state_(state), pc_(state.pc), s_(state.section), dataBaseName_(dataBaseName), db_(state.pc.files) {}
-
-  void run() {
-    PlotSession session(state_);
-    session_ = &session;
-    try {
-      draw();
-    } catch (const platform::BasicError& e) {
-      session.say("THE PLOT CANNOT GO ON: " + qvcommon::failureText(e));
-    }
-    session.finish();
-  }
+  using SectionPlot::SectionPlot;
 
  private:
-  void draw() {
-    s_.screenFramePen = 7;
-    s_.plotterFramePen = 1;
-    state_.plot.device.clear();
-    state_.plot.screenLineStyle = 0;
-    int currentFont = -1;
-
-    if (!openForOption(state_, db_, dataBaseName_, Access::Read, header_)) return;
+  void draw() override {
+    if (!start(7)) return;
     variableCount_ = plottedVariableCount(header_);
-    pc_.screen.clear();
     loadProjectionFile(state_);
-
-    state_.plot.device = askPlotDevice(state_, kSectionDevicePrompt, kSectionDevices);
-    int wantedFont = 0;
-    borelib::selectFont(pc_, state_.qvDir, currentFont, wantedFont, state_.font, state_.errorFlag,
-                        session_->messageRow());
+    askDevice();
 
     if (!readTraceFile() || !readControlFile() || !placeSection()) return;
-    auto extent = [&](const borelib::PlotSettings& plot) {
-      return sectionExtent(state_, plot, frame_, lengthInches_, control_.legendFlag == "Y");
-    };
-    if (setUpPlotDevice(state_, *session_, plotterRequest(), extent) != DeviceSetUp::Ready) return;
-
-    frame_.colour = borelib::selectPen(pc_, state_.plot.device, s_.framePen(state_.plot.device));
-    state_.plot.screenLineStyle = borelib::selectLineType(pc_, state_.plot.device, 0, state_.lineTypes);
-    if (control_.legendFlag == "Y") {
-      s_.textAngle = 0;
-      drawSectionLegend(state_);
-    }
-    drawLeftAxis(state_, frame_);
-
-    // Columns carry the x offset in their ColumnX.
-    state_.plot.placement.xOffset = 0;
-    state_.plot.placement.yOffset = s_.yOffset;
-    s_.columnX = s_.xOffset;
-    s_.halfColumnWidth = 0.5f * s_.columnWidth;
-    s_.textAngle = 90;
-    session_->offerPause();
+    if (!setUpDevice(lengthInches_)) return;
+    drawLegendAndLeftAxis();
+    startColumns();
     if (!drawWells()) return;
 
     s_.columnX = lengthInches_ + s_.xOffset;
@@ -96,36 +51,26 @@ class StandardSection {
     s_.numericFlag = qvcommon::upperCase(
         qvcommon::inputString(pc_, 0, 0, "DO YOU WANT TO PLOT THE NUMERIC VARIABLES?(y/N): ", "N", true));
     if (s_.numericFlag != "Y") return true;
-    std::string name = openPlotControlFile(state_, "ENTER PLOT CONTROL FILE FOR NUMERIC TRACE: ");
+    std::string name = openControlFile("ENTER PLOT CONTROL FILE FOR NUMERIC TRACE: ");
     return refuseIf(readNumericTraceFile(state_, name, variableCount_));
   }
 
   bool readControlFile() {
-    std::string name = openPlotControlFile(state_, "ENTER PLOT CONTROL FILENAME: ");
-    std::optional<std::string> refusal = readSectionControl(state_, name, SectionView::Standard, control_);
-    for (const auto& warning : control_.warnings) session_->say(warning);
-    if (!refuseIf(refusal)) return false;
-    frame_ = {control_.baseElevation, control_.tickInterval, control_.labelHeight, 0};
-    return true;
+    return readControl(openControlFile("ENTER PLOT CONTROL FILENAME: "), SectionView::Standard);
   }
 
-  bool refuseIf(const std::optional<std::string>& refusal) {
-    if (!refusal) return true;
-    session_->say(*refusal);
-    return false;
+  // Asks for a control file until one opens on channel 1; there is no way back.
+  std::string openControlFile(std::string_view prompt) {
+    return openSectionControlFile(state_, [&] { return qvcommon::inputString(pc_, 0, 0, prompt, "", true); });
   }
 
-  // The section's length and window: from the list for type 3, from the end points
-  // otherwise, with the list file to write.
+  // The section's length: from the list for type 3, from the end points otherwise,
+  // with the list file to write.
   bool placeSection() {
     if (s_.sectionType == 3) {
       auto refusal = readSectionWellList(pc_, kSectionListInputChannel, control_.listFile, list_);
       for (const auto& line : refusal) session_->say(line);
       if (!refusal.empty()) return false;
-      if (!(list_.sectionLength > 0)) {
-        session_->say("FILE " + control_.listFile + ": THE SECTION LENGTH IS 0 OR LESS");
-        return false;
-      }
       lengthInches_ = list_.sectionLength;
     } else {
       auto start = projectToFeet(state_, control_.start.latitude, control_.start.longitude);
@@ -143,7 +88,6 @@ class StandardSection {
       lengthInches_ = sectionInches(line_.length, s_.horizontalScale);
       openListFile();
     }
-    state_.plot.window = sectionWindow(s_, lengthInches_, control_.baseElevation);
     return true;
   }
 
@@ -165,8 +109,6 @@ class StandardSection {
       }
     }
   }
-
-  PlotterRequest plotterRequest() const { return {control_.rotateFlag, control_.penVelocity, control_.penForce}; }
 
   // The wells by section type. False when the user stopped the drawing.
   bool drawWells() {
@@ -272,7 +214,7 @@ class StandardSection {
     if (outcome == ColumnOutcome::Level)
       session_->say("WELL " + trimmed(well.wellId) + " HAS NO VERTICAL EXTENT - NO COLUMN IS DRAWN");
     if (listOpen_) writeListLine(well.wellId, columnX - s_.xOffset);
-    borelib::selectPen(pc_, state_.plot.device, s_.framePen(state_.plot.device));
+    selectFramePen();
   }
 
   void writeListLine(const std::string& id, float distance) {
@@ -283,16 +225,7 @@ class StandardSection {
       session_->say("WELL " + trimmed(id) + " IS LEFT OUT OF THE LIST FILE: ITS IDENTIFIER CANNOT BE READ BACK");
   }
 
-  SharedState& state_;
-  platform::Pc& pc_;
-  SectionSettings& s_;
-  const std::string& dataBaseName_;
-  biolib::DataBase db_;
-  biolib::DataBaseHeader header_;
   int variableCount_ = 0;
-  PlotSession* session_ = nullptr;
-  SectionControl control_;
-  SectionFrame frame_;
   SectionLine line_;
   SectionWellList list_;
   float lengthInches_ = 0;

@@ -97,6 +97,16 @@ TEST_F(DamagedFiles, TheListingTellsTheDamageAndListsWhatTheFilesHold) {
        "S\nALL\n\n",
        {"W-2", "WELL W-2 HAS BED RECORDS 20000000 TO 20000000, BUT DB.BSF ENDS AT RECORD 11", "W-3",
         "SS            0.0       10.0", "ENTER WELL IDENT"}},
+      // Before the first bed: a record number that rounds to none, and the corners.
+      {"a bed pointer below any record",
+       [](DamagedFiles& t) { t.storePointers(2, 0.4f, 3); },
+       "S\nALL\n\n",
+       {"W-2", "WELL W-2 HAS BED RECORDS .4 TO 3, BUT THE BEDS OF DB.BSF START AT RECORD 6", "W-3",
+        "ENTER WELL IDENT"}},
+      {"a bed run over the title and corners",
+       [](DamagedFiles& t) { t.storePointers(2, 2, 4); },
+       "S\nALL\n\n",
+       {"W-2", "WELL W-2 HAS BED RECORDS 2 TO 4, BUT THE BEDS OF DB.BSF START AT RECORD 6", "W-3", "ENTER WELL IDENT"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

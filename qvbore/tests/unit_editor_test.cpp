@@ -343,17 +343,14 @@ TEST_F(UnitEditor, AnEmptyRunOpensWithTheHeaderAloneAndGrowsByAppending) {
 // What the two files hold after a well is left: the bytes of each record written.
 // A well record of a made 3-bed well (at 40 N, 105 W, vertical, 30 deep).
 std::vector<std::uint8_t> wellBytes(const std::string& id, float topElevation, float first, float last) {
-  return RecordBytes()
-      .text(id, 12)
-      .single(topElevation)
-      .single(30)
-      .single(first)
-      .single(last)
-      .dbl(40)
-      .dbl(-105)
-      .single(0)
-      .single(90)
-      .get();
+  return qvtest::wellRecordBytes({.wellId = id,
+                                  .topElevation = topElevation,
+                                  .totalDepth = 30,
+                                  .firstBedRecord = first,
+                                  .lastBedRecord = last,
+                                  .latitude = 40,
+                                  .longitude = -105,
+                                  .plunge = 90});
 }
 
 TEST_F(UnitEditor, AWellThatDidNotGrowIsWrittenInPlace) {

@@ -8,12 +8,14 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "biolib/testing/data_base_builder.h"
 #include "borelib/screen_config.h"
 #include "borelib/testing/hpgl_check.h"
+#include "platform/scripted_backend.h"
 #include "projlib/projection_file.h"
 #include "qvbore/menu.h"
 #include "qvbore/options.h"
@@ -59,6 +61,36 @@ inline qvcommon::BedIdTable sectionBedTable() {
   return table;
 }
 
+// A scripted back end that counts, at every wait for a key, the pixels of each colour
+// of the graphics screen shown.
+class WatchedScreen : public platform::ScriptedBackend {
+ public:
+  using ScriptedBackend::ScriptedBackend;
+  void showGraphics(const platform::GraphicsScreen* picture) override {
+    picture_ = picture;
+    ScriptedBackend::showGraphics(picture);
+  }
+  platform::Key waitKey() override {
+    look();
+    return ScriptedBackend::waitKey();
+  }
+  void showBeforeWait() override {
+    look();
+    ScriptedBackend::showBeforeWait();
+  }
+  std::vector<std::map<int, int>> seen;
+
+ private:
+  void look() {
+    if (!picture_) return;
+    std::map<int, int> counts;
+    for (int y = 0; y < picture_->height(); ++y)
+      for (int x = 0; x < picture_->width(); ++x) ++counts[picture_->pixel(x, y)];
+    seen.push_back(counts);
+  }
+  const platform::GraphicsScreen* picture_ = nullptr;
+};
+
 class SectionFolder : public DataBaseFolder {
  protected:
   void SetUp() override {
@@ -88,10 +120,20 @@ class SectionFolder : public DataBaseFolder {
   // Option 9 on the data base DB; after it, inspect sees the state it left.
   int plot(const std::string& keys, const std::function<void(qvbore::SharedState&)>& inspect = {},
            const std::function<void(qvbore::SharedState&)>& before = {}) {
+    return runPlot(qvbore::plotStandardSection, keys, inspect, before);
+  }
+  // Option 10 the same way.
+  int plotSpecial(const std::string& keys, const std::function<void(qvbore::SharedState&)>& inspect = {},
+                  const std::function<void(qvbore::SharedState&)>& before = {}) {
+    return runPlot(qvbore::plotSpecialSection, keys, inspect, before);
+  }
+  int runPlot(void (*option)(qvbore::SharedState&, const std::string&), const std::string& keys,
+              const std::function<void(qvbore::SharedState&)>& inspect,
+              const std::function<void(qvbore::SharedState&)>& before) {
     return run(keys, [&](qvbore::SharedState& s) {
       prepare(s);
       if (before) before(s);
-      qvbore::plotStandardSection(s, "DB");
+      option(s, "DB");
       if (inspect) inspect(s);
     });
   }
@@ -105,6 +147,12 @@ class SectionFolder : public DataBaseFolder {
   }
   static std::string diskKeysType3(const std::string& control, const std::string& after = "") {
     return "T.PRJ\nD\nN\n" + control + "\nPLOT.HPG\n0,0,10000,8000\n" + after;
+  }
+  // Option 10 on PLOT.HPG: the device, the control file, whether the wells are drawn
+  // and how beds are joined, the file name and P1, P2.
+  static std::string specialDiskKeys(const std::string& control, const std::string& wells, const std::string& connect,
+                                     const std::string& after = "") {
+    return "D\n" + control + "\n" + wells + "\n" + connect + "\nPLOT.HPG\n0,0,10000,8000\n" + after;
   }
 
   // A well of a data base lying along feet and off feet from the start of the section

@@ -114,6 +114,12 @@ TEST_F(WellListFile, AListThatCannotBeUsedIsRefused) {
   } cases[] = {
       {"no closing line", lines(3), {"FILE W.LST: NO CLOSING LINE WITH THE SECTION LENGTH"}},
       {"empty", "", {"FILE W.LST: NO CLOSING LINE WITH THE SECTION LENGTH"}},
+      {"a section of length 0",
+       lines(2) + sectionClosingLine(0) + "\r\n",
+       {"FILE W.LST: THE SECTION LENGTH IS 0 OR LESS"}},
+      {"a negative length",
+       lines(2) + sectionClosingLine(-3) + "\r\n",
+       {"FILE W.LST: THE SECTION LENGTH IS 0 OR LESS"}},
       {"text for a distance", "W-1,1\r\nW-2,FAR\r\n", {"FILE W.LST: WELL 2 HOLDS TEXT WHERE A NUMBER BELONGS"}},
       {"an identifier without its distance", "W-1,1\r\nW-2\r\n", {"FILE W.LST: ENDS IN THE MIDDLE OF WELL 2"}},
   };

@@ -18,6 +18,7 @@ namespace qvbore {
 namespace {
 
 using qvtest::ControlRows;
+using qvtest::WatchedScreen;
 using qvtest::Well;
 
 const std::string kF9 = "\x1b[20~";
@@ -240,36 +241,6 @@ TEST_F(StandardSection, TheSameRequestGivesTheSameDiskFileEveryTime) {
   // x offset 1 inch: the left axis stands at 1016 + 50.
   EXPECT_NE(first.find("PA 1066,"), std::string::npos);
 }
-
-// A scripted back end that counts, at every wait for a key, the pixels of each colour
-// of the graphics screen shown.
-class WatchedScreen : public platform::ScriptedBackend {
- public:
-  using ScriptedBackend::ScriptedBackend;
-  void showGraphics(const platform::GraphicsScreen* picture) override {
-    picture_ = picture;
-    ScriptedBackend::showGraphics(picture);
-  }
-  platform::Key waitKey() override {
-    look();
-    return ScriptedBackend::waitKey();
-  }
-  void showBeforeWait() override {
-    look();
-    ScriptedBackend::showBeforeWait();
-  }
-  std::vector<std::map<int, int>> seen;
-
- private:
-  void look() {
-    if (!picture_) return;
-    std::map<int, int> counts;
-    for (int y = 0; y < picture_->height(); ++y)
-      for (int x = 0; x < picture_->width(); ++x) ++counts[picture_->pixel(x, y)];
-    seen.push_back(counts);
-  }
-  const platform::GraphicsScreen* picture_ = nullptr;
-};
 
 // On the screen the option draws in the graphics mode fitted to the window, and the
 // messages of the wells left out come on the text screen after the drawing.

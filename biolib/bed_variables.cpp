@@ -1,4 +1,4 @@
-#include "qvbore/bed_variables.h"
+#include "biolib/bed_variables.h"
 
 #include <cfloat>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "qvcommon/console.h"
 
-namespace qvbore {
+namespace biolib {
 
 void askBedVariables(platform::Pc& pc, int count, std::array<float, biolib::kVariableSlots>& values, bool newLine) {
   static const char* const kPrompts[biolib::kVariableSlots] = {
@@ -28,4 +28,4 @@ void askBedVariables(platform::Pc& pc, int count, std::array<float, biolib::kVar
   }
 }
 
-}  // namespace qvbore
+}  // namespace biolib
