@@ -50,10 +50,13 @@ float symbolReach(const borelib::SymbolTables& tables, int symbol, float scale) 
         reach = std::max(reach, std::hypot(x, y));
       }
     }
-    double labelHeight = header.labelHeight * 1016.0;
-    double label = std::hypot(header.labelX * 100.0, header.labelY * 100.0) + 3 * 0.7 * labelHeight + labelHeight;
-    return static_cast<float>(
-        std::max(reach * std::fabs(scale), header.labelX || header.labelY || header.labelHeight ? label : 0.0));
+    reach *= std::fabs(scale);
+    // A label of two characters about its offset, which the scale does not change.
+    if (header.labelX != 0 || header.labelY != 0 || header.labelHeight != 0) {
+      double height = std::fabs(header.labelHeight) * 1016.0;
+      reach = std::max(reach, std::hypot(header.labelX * 100.0, header.labelY * 100.0) + 3 * 0.7 * height + height);
+    }
+    return static_cast<float>(reach);
   }
   return 0;
 }
