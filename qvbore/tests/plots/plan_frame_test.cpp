@@ -60,5 +60,37 @@ TEST(TickBounds, TakeTheOuterCornersOfAnUnevenMap) {
   EXPECT_DOUBLE_EQ(b.maxLongitude, -116.5 + 0.00002);
 }
 
+// The box the HP-GL check takes: the window with its offsets, widened by what is drawn
+// about the wells inside it: the posting symbol, and a row of labels right of it.
+TEST(PlanExtent, IsTheWindowWithTheReachOfSymbolsAndLabels) {
+  auto pc = platform::makeScriptedPc("");
+  SharedState state(*pc);
+  // Symbol 1 a circle of diameter 1; no tick symbol.
+  state.symbols.headers = {{1, 1, 0, 0, 0, 1}, {}};
+  state.symbols.instructions = {{3, 1, 0}};
+  PlanMap map;
+  map.window = {0, 10, 0, 8};
+  map.xOffset = map.yOffset = 1;
+  PlanControl control;
+  control.postingOption = kTopElevation;
+  control.postingSymbol = 1;
+  control.symbolScale = 40;
+  control.labelWidthUnits = 102;
+  control.labelHeightUnits = 152;
+  borelib::PlotSettings plot{"D", {1016, 50, 12}, 0, map.window, {}};
+  DeviceBox box = planExtent(state, plot, map, control);
+  // Inches 1 to 11 and 1 to 9, 50 units in; the circle's radius of 20 left, the symbol
+  // scale and 13 characters of 1.5 widths right, 1.5 heights below, a height above.
+  EXPECT_DOUBLE_EQ(box.minX, 1066 - 20);
+  EXPECT_DOUBLE_EQ(box.maxX, 11226 + 40 + 1.5 * 102 * 13);
+  EXPECT_DOUBLE_EQ(box.minY, 1066 - 1.5 * 152);
+  EXPECT_DOUBLE_EQ(box.maxY, 9194 + 152);
+  // The slice option draws boxes clipped to the window: the window alone.
+  control.postingOption = kSlice;
+  box = planExtent(state, plot, map, control);
+  EXPECT_DOUBLE_EQ(box.minX, 1066);
+  EXPECT_DOUBLE_EQ(box.maxX, 11226);
+}
+
 }  // namespace
 }  // namespace qvbore
