@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/plot_bench_support.h"
 #include "biolib/data_base.h"
 #include "biolib/well_updates.h"
 #include "borelib/screen_config.h"
@@ -35,7 +36,6 @@ constexpr int kBedsPerWell = 250;
 const char* const kBedIds[] = {"SAND", "SHALE", "LIME", "COAL"};
 
 struct BenchData {
-  fs::path dir;
   double plotBytes = 0;
   // The HP-GL size of each plot, by benchmark.
   std::map<std::string, double> bytes;
@@ -45,14 +45,14 @@ BenchData data;
 void writeFiles() {
   platform::FileChannels files;
   biolib::DataBase db(files);
-  db.openDataBase((data.dir / "BIG").string());
+  db.openDataBase("BIG");
   biolib::DataBaseHeader header;
   header.headerWord2 = 1;
   header.variableCount = 3;
   header.title = "SECTION BENCHMARK";
   db.writeHeader(header);
   biolib::BedArrays beds(biolib::kMainBedCapacity);
-  std::ofstream list(data.dir / "BIG.LST", std::ios::binary);
+  std::ofstream list(fs::path(".") / "BIG.LST", std::ios::binary);
   for (int w = 0; w < kWells; ++w) {
     for (int b = 0; b < kBedsPerWell; ++b) {
       auto k = static_cast<std::size_t>(b);
@@ -74,30 +74,19 @@ void writeFiles() {
   }
   db.close();
   list << "\"          \",30\r\n";
-  std::ofstream(data.dir / "BIG.BED", std::ios::binary)
+  std::ofstream(fs::path(".") / "BIG.BED", std::ios::binary)
       << "SAND,2,0,1,0.03,45\r\nSHALE,3,2,1,0.03,0\r\nLIME,4,0,2,0.04,30\r\nCOAL,1,0,2,0.02,45\r\n";
-  std::ofstream(data.dir / "BIG.PRJ", std::ios::binary) << "1\r\n6378.2064\r\n6356.5838\r\n104,48,45,W\r\n0.9996\r\n";
-  std::ofstream(data.dir / "BIG.NTC", std::ios::binary) << "TRACE\r\n5,0,0,100\r\n6,0,2,10\r\n7,2,0,400\r\n";
+  std::ofstream(fs::path(".") / "BIG.PRJ", std::ios::binary)
+      << "1\r\n6378.2064\r\n6356.5838\r\n104,48,45,W\r\n0.9996\r\n";
+  std::ofstream(fs::path(".") / "BIG.NTC", std::ios::binary) << "TRACE\r\n5,0,0,100\r\n6,0,2,10\r\n7,2,0,400\r\n";
   // Type 3, 500 feet at 25 feet an inch: 20 inches high, 30 long.
-  std::ofstream(data.dir / "BIG.SEC", std::ios::binary)
+  std::ofstream(fs::path(".") / "BIG.SEC", std::ios::binary)
       << "3\r\n450,1050,25,50,0.1\r\n12000\r\n1,1\r\nN\r\n4,4\r\n0.08,0.1\r\nNOSTRAT,,0\r\nN,0,0\r\nBIG.LST\r\n";
 }
 
 // A whole option on scripted keys, as a user answers it.
 void plotOnce(void (*option)(qvbore::SharedState&, const std::string&), const std::string& keys) {
-  auto pc = platform::makeScriptedPc(keys);
-  pc->run(
-      [option](platform::Pc& p) {
-        qvbore::SharedState state(p);
-        state.qvDir = std::string(QV_BINARY_DIR) + "/qvfiles/";
-        borelib::screenConfigFor("VGAC", state.screen);
-        for (std::size_t k = 0; k < state.lineTypes.size(); ++k)
-          state.lineTypes[k] = {static_cast<std::int16_t>(k % 6 + 1), 1, 0};
-        p.files.open(5, "BIG.BED", platform::FileMode::Input);
-        qvcommon::readBedIdentifiers(p.files, 5, state.bedIds);
-        option(state, "BIG");
-      },
-      nullptr);
+  plotbench::runOption(keys, "BIG.BED", [option](qvbore::SharedState& state) { option(state, "BIG"); });
 }
 
 void plotOnce() {
@@ -125,16 +114,10 @@ void specialSection(benchmark::State& state, const std::string& name, const std:
 void BM_SpecialSectionLines(benchmark::State& state) { specialSection(state, "BM_SpecialSectionLines", "L"); }
 void BM_SpecialSectionFills(benchmark::State& state) { specialSection(state, "BM_SpecialSectionFills", "F"); }
 
-// As many bytes, made beforehand, written to a file with one buffered write.
+// As many bytes written with one plain buffered write.
 void BM_PlainWrite(benchmark::State& state) {
   if (data.plotBytes == 0) plotOnce(), data.plotBytes = static_cast<double>(fs::file_size("BIG.HPG"));
-  const std::string bytes(static_cast<std::size_t>(data.plotBytes), 'P');
-  for (auto _ : state) {
-    std::FILE* f = std::fopen("PLAIN.TXT", "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  plotbench::plainWrite(state, data.plotBytes);
 }
 
 BENCHMARK(BM_SectionPlot)->Unit(benchmark::kMillisecond);
@@ -144,43 +127,20 @@ BENCHMARK(BM_SpecialSectionFills)->Unit(benchmark::kMillisecond);
 
 // The console report, then each plot's time and size, and option 9's time over the
 // plain write's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
+void summary(const plotbench::SummaryReporter::Times& times) {
+  for (const auto& [name, bytes] : data.bytes) {
+    auto time = times.find(name);
+    if (time != times.end()) std::printf("%-24s %8.1f ms %10.0f bytes of HP-GL\n", name.c_str(), time->second, bytes);
   }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const auto& [name, bytes] : data.bytes) {
-      auto time = seconds_.find(name);
-      if (time != seconds_.end())
-        std::printf("%-24s %8.1f ms %10.0f bytes of HP-GL\n", name.c_str(), time->second, bytes);
-    }
-    auto plot = seconds_.find("BM_SectionPlot"), plain = seconds_.find("BM_PlainWrite");
-    if (plot == seconds_.end() || plain == seconds_.end()) return;
-    std::printf("HP-GL: %.0f bytes; the plot takes %.1f times the plain write of as many bytes\n", data.plotBytes,
-                plot->second / plain->second);
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
+  auto plot = times.find("BM_SectionPlot"), plain = times.find("BM_PlainWrite");
+  if (plot == times.end() || plain == times.end()) return;
+  std::printf("HP-GL: %.0f bytes; the plot takes %.1f times the plain write of as many bytes\n", data.plotBytes,
+              plot->second / plain->second);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  data.dir = fs::temp_directory_path() / "qv_section_bench";
-  fs::remove_all(data.dir);
-  fs::create_directories(data.dir);
-  auto old = fs::current_path();
-  fs::current_path(data.dir);
-  writeFiles();
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  fs::current_path(old);
-  fs::remove_all(data.dir);
-  return 0;
+  plotbench::SummaryReporter reporter(summary);
+  return plotbench::runInScratchFolder(argc, argv, "qv_section_bench", writeFiles, reporter);
 }

@@ -18,7 +18,7 @@ constexpr int kMaxLineType = 18;
 constexpr float kMaxLabelUnits = 32767;
 constexpr float kUnitsPerInch = 1016;
 
-void line(TextItems& items, int number) { items.entry("LINE " + std::to_string(number)); }
+void line(TextItems& items, int number) { controlLine(items, number); }
 
 int penNumber(TextItems& items) { return items.integer(-32768, 32767, "A PEN"); }
 int lineType(TextItems& items) { return items.integer(0, kMaxLineType, "A LINE TYPE"); }
@@ -57,18 +57,12 @@ std::optional<std::string> readCommonRows(SharedState& state, TextItems& items, 
   control.penVelocity = items.single();
   control.penForce = items.single();
   line(items, 7);
-  control.labelWidth = items.single();
-  control.labelHeight = items.single();
-  if (!(control.labelWidth > 0) || !(control.labelHeight > 0)) {
-    control.warnings.push_back("WARNING!! HEIGHT OR WIDTH OF LABELING IS <= ZERO USING WDH=0.1 HGH=0.15");
-    control.labelWidth = 0.1f;
-    control.labelHeight = 0.15f;
-  }
-  float widthUnits = control.labelWidth * kUnitsPerInch;
-  float heightUnits = control.labelHeight * kUnitsPerInch;
-  if (widthUnits > kMaxLabelUnits || heightUnits > kMaxLabelUnits) items.problem("HAS A LABEL SIZE ABOVE 32 INCHES");
-  s.labelWidthUnits = qvcommon::toLongInteger(widthUnits);
-  s.labelHeightUnits = qvcommon::toLongInteger(heightUnits);
+  LabelSize label = readLabelSize(items, "WARNING!! HEIGHT OR WIDTH OF LABELING IS <= ZERO USING WDH=0.1 HGH=0.15",
+                                  [&](const std::string& warning) { control.warnings.push_back(warning); });
+  control.labelWidth = label.width;
+  control.labelHeight = label.height;
+  s.labelWidthUnits = label.widthUnits;
+  s.labelHeightUnits = label.heightUnits;
 
   // "NOSTRAT" in capitals turns hanging off; any other first item, an empty one
   // included, is the bed the wells hang on.
@@ -91,19 +85,6 @@ std::optional<std::string> readCommonRows(SharedState& state, TextItems& items, 
   return std::nullopt;
 }
 
-// One end point: the angle groups of the latitude and the longitude.
-biolib::LatLon readPoint(SharedState& state, TextItems& items) {
-  double values[2] = {};
-  for (double& value : values) {
-    double degrees = items.number();
-    double minutes = items.number();
-    double seconds = items.number();
-    std::string hemisphere = items.text();
-    value = projlib::dmsToDegrees(state.dmsSign, state.pc.screen, hemisphere, degrees, minutes, seconds);
-  }
-  return {values[0], values[1]};
-}
-
 void readRowsOfType(SharedState& state, TextItems& items, SectionView view, SectionControl& control) {
   if (view == SectionView::Special || state.section.sectionType == 3) {
     line(items, 10);
@@ -111,9 +92,9 @@ void readRowsOfType(SharedState& state, TextItems& items, SectionView view, Sect
     return;
   }
   line(items, 10);
-  control.start = readPoint(state, items);
+  control.start = readControlPoint(state, items);
   line(items, 11);
-  control.end = readPoint(state, items);
+  control.end = readControlPoint(state, items);
   if (state.section.sectionType == 1) {
     line(items, 12);
     control.corridorHalfWidth = items.single();
@@ -126,11 +107,19 @@ void readRowsOfType(SharedState& state, TextItems& items, SectionView view, Sect
   }
 }
 
-// Runs read on the items of channel 1 and closes it; a damaged file is reported with
-// its name.
+// Runs read on the items of channel 1 and closes it.
 std::optional<std::string> readControlChannel(SharedState& state, const std::string& fileName,
-                                              const std::function<std::optional<std::string>(TextItems&)>& read) {
+                                              const ControlItemsRead& read) {
   platform::ChannelCloser closer(state.pc.files, kSectionControlChannel);
+  return readControlItems(state, fileName, read);
+}
+
+}  // namespace
+
+void controlLine(TextItems& items, int number) { items.entry("LINE " + std::to_string(number)); }
+
+std::optional<std::string> readControlItems(SharedState& state, const std::string& fileName,
+                                            const ControlItemsRead& read) {
   std::optional<std::string> refusal;
   std::optional<std::string> trouble = qvcommon::readTextItems(state.pc.files.input(kSectionControlChannel),
                                                                [&](TextItems& items) { refusal = read(items); });
@@ -138,7 +127,23 @@ std::optional<std::string> readControlChannel(SharedState& state, const std::str
   return refusal;
 }
 
-}  // namespace
+LabelSize readLabelSize(TextItems& items, const std::string& warning,
+                        const std::function<void(const std::string&)>& warn) {
+  LabelSize label;
+  label.width = items.single();
+  label.height = items.single();
+  if (!(label.width > 0) || !(label.height > 0)) {
+    warn(warning);
+    label.width = 0.1f;
+    label.height = 0.15f;
+  }
+  float widthUnits = label.width * kUnitsPerInch;
+  float heightUnits = label.height * kUnitsPerInch;
+  if (widthUnits > kMaxLabelUnits || heightUnits > kMaxLabelUnits) items.problem("HAS A LABEL SIZE ABOVE 32 INCHES");
+  label.widthUnits = qvcommon::toLongInteger(widthUnits);
+  label.heightUnits = qvcommon::toLongInteger(heightUnits);
+  return label;
+}
 
 std::string openSectionControlFile(SharedState& state, const std::function<std::string()>& ask) {
   platform::Pc& pc = state.pc;
@@ -153,6 +158,18 @@ std::string openSectionControlFile(SharedState& state, const std::function<std::
         });
     if (state.errorFlag == 0) return name;
   }
+}
+
+biolib::LatLon readControlPoint(SharedState& state, qvcommon::TextItems& items) {
+  double values[2] = {};
+  for (double& value : values) {
+    double degrees = items.number();
+    double minutes = items.number();
+    double seconds = items.number();
+    std::string hemisphere = items.text();
+    value = projlib::dmsToDegrees(state.dmsSign, state.pc.screen, hemisphere, degrees, minutes, seconds);
+  }
+  return {values[0], values[1]};
 }
 
 std::optional<std::string> readSectionControl(SharedState& state, const std::string& fileName, SectionView view,

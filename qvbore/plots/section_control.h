@@ -37,6 +37,7 @@
 #include "biolib/data_base.h"
 #include "qvbore/shared_state.h"
 #include "qvcommon/channels.h"
+#include "qvcommon/checked_items.h"
 
 namespace qvbore {
 
@@ -94,6 +95,30 @@ std::optional<std::string> readSectionControl(SharedState& state, const std::str
 // into state.section (its kind and trace table) and closes the channel. A file that
 // cannot be used leaves them as they were; the message is returned.
 std::optional<std::string> readNumericTraceFile(SharedState& state, const std::string& fileName, int variableCount);
+
+// What the control files of the plots share (the plan view's reads the same way):
+// the line being read named for the messages ("LINE 6 HOLDS TEXT WHERE A NUMBER
+// BELONGS"); read run on the items of the file open on channel 1, a file that ends
+// early or holds text where a number belongs refused with its name ("FILE C.SEC: ..."),
+// otherwise the refusal that read returns, if any; the label size, in inches and in
+// plotter units: a width or height of 0 or less is warned of (warning) and both become
+// 0.1 and 0.15 inch, one beyond 32 inches refuses the file.
+using ControlItemsRead = std::function<std::optional<std::string>(qvcommon::TextItems&)>;
+void controlLine(qvcommon::TextItems& items, int number);
+std::optional<std::string> readControlItems(SharedState& state, const std::string& fileName,
+                                            const ControlItemsRead& read);
+struct LabelSize {
+  float width = 0;
+  float height = 0;
+  int widthUnits = 0;
+  int heightUnits = 0;
+};
+LabelSize readLabelSize(qvcommon::TextItems& items, const std::string& warning,
+                        const std::function<void(const std::string&)>& warn);
+
+// A point of a control file: the angle groups (degrees, minutes, seconds, hemisphere
+// letter) of its latitude and then of its longitude, in decimal degrees.
+biolib::LatLon readControlPoint(SharedState& state, qvcommon::TextItems& items);
 
 // The number of numeric variables of a header that the plots draw: its count rounded,
 // held to 0 to 5 (a damaged header may hold anything).
